@@ -1,8 +1,11 @@
 #include "engine/engine.h"
 
+#include "engine/physics/physics.h"
+
 namespace holeshot {
 
-Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)), random(options.seed) {}
+Engine::Engine(EngineOptions engineOptions)
+    : options(std::move(engineOptions)), random(options.seed), physics(std::make_unique<Physics>()) {}
 
 Engine::~Engine() {
     Call(&Component::OnQuit);
@@ -19,6 +22,7 @@ void Engine::RunFrame(float seconds, double wallClock) {
     while (clock.NextPhysicsStep()) {
         ++stepCount;
         Call(&Component::OnPhysicsStep);
+        physics->Step(clock.physicsStep);
     }
 
     StartNew();

@@ -10,6 +10,8 @@
 
 namespace holeshot {
 
+class Physics;
+
 struct EngineOptions {
     /// Where saves and preferences are kept.
     std::string dataFolder;
@@ -29,6 +31,8 @@ public:
     void RunFrame(float seconds, double wallClock);
     int64_t StepCount() const { return stepCount; }
 
+    Physics& GetPhysics() const { return *physics; }
+
     const EngineOptions options;
     Clock clock;
     Random random;
@@ -36,6 +40,7 @@ public:
     /// One thread, so that file work is first come, first served.
     Worker files{1};
     Worker network{4};
+    const std::unique_ptr<Physics> physics;
     Scenes scenes{*this};
 
 private:
