@@ -1,8 +1,11 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
+
 namespace holeshot {
 
-Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)), random(options.seed) {}
+Engine::Engine(EngineOptions engineOptions)
+    : options(std::move(engineOptions)), random(options.seed), audio(std::make_unique<Audio>(options.audio)) {}
 
 Engine::~Engine() {
     Call(&Component::OnQuit);
@@ -29,6 +32,7 @@ void Engine::RunFrame(float seconds, double wallClock) {
     StartNew();
     Call(&Component::OnLateFrame);
     for (Scene* scene : scenes.Loaded()) scene->EndFrame();
+    audio->Update(seconds);
 }
 
 void Engine::StartNew() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/tasks/scheduler.h"
@@ -10,12 +11,15 @@
 
 namespace holeshot {
 
+class Audio;
+
 struct EngineOptions {
     /// Where saves and preferences are kept.
     std::string dataFolder;
     uint64_t seed = 1;
     /// Each frame waits for the file and network work in flight, so that a run can be repeated exactly.
     bool lockstep = false;
+    AudioOutput audio = AudioOutput::None;
 };
 
 /// The platform layer's services, and the frame that drives them.
@@ -28,6 +32,7 @@ public:
     /// Everything of one frame but the drawing. `wallClock` is in seconds since 1970.
     void RunFrame(float seconds, double wallClock);
     int64_t StepCount() const { return stepCount; }
+    Audio& GetAudio() const { return *audio; }
 
     const EngineOptions options;
     Clock clock;
@@ -36,6 +41,7 @@ public:
     /// One thread, so that file work is first come, first served.
     Worker files{1};
     Worker network{4};
+    const std::unique_ptr<Audio> audio;
     Scenes scenes{*this};
 
 private:
