@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 
 namespace holeshot {
@@ -8,6 +9,7 @@ Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
     : options(std::move(engineOptions)),
       platform(std::move(device)),
       random(options.seed),
+      audio(std::make_unique<Audio>(options.audio)),
       physics(std::make_unique<Physics>()) {}
 
 Engine::~Engine() {
@@ -20,9 +22,10 @@ Engine::~Engine() {
 
 void Engine::RunFrame(float seconds, double wallClock) {
     clock.BeginFrame(seconds, wallClock);
-    scenes.ApplyChanges();
+    if (scenes.ApplyChanges()) ui.UpdateLayout();
     platform->PollEvents(input);
     input.BeginFrame();
+    ui.RouteInput();
 
     while (clock.NextPhysicsStep()) {
         ++stepCount;
@@ -38,9 +41,14 @@ void Engine::RunFrame(float seconds, double wallClock) {
     StartNew();
     Call(&Component::OnLateFrame);
     for (Scene* scene : scenes.Loaded()) scene->EndFrame();
+    ui.UpdateLayout(/*hiddenToo=*/false);
+    audio->Update(seconds);
 }
 
-void Engine::Draw() { stage.DrawAll(); }
+void Engine::Draw() {
+    stage.DrawAll();
+    ui.Draw();
+}
 
 Bitmap Engine::Screenshot() {
     Draw();

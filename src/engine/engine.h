@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/device/platform.h"
@@ -14,9 +15,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tasks/worker.h"
+#include "engine/ui/flow.h"
+#include "engine/ui/ui.h"
 
 namespace holeshot {
 
+class Audio;
 class Physics;
 
 struct EngineOptions {
@@ -27,6 +31,7 @@ struct EngineOptions {
     uint64_t seed = 1;
     /// Each frame waits for the file and network work in flight, so that a run can be repeated exactly.
     bool lockstep = false;
+    AudioOutput audio = AudioOutput::None;
 };
 
 /// The platform layer's services, and the frame that drives them.
@@ -44,6 +49,7 @@ public:
 
     int64_t StepCount() const { return stepCount; }
     std::string ContentPath(const std::string& file) const { return options.gameFolder + "/content/" + file; }
+    Audio& GetAudio() const { return *audio; }
     Physics& GetPhysics() const { return *physics; }
 
     const EngineOptions options;
@@ -61,6 +67,9 @@ public:
     Graphics graphics{*platform, clock, ContentPath("shaders")};
     Pictures pictures{scheduler, options.gameFolder + "/assets"};
     Stage stage{graphics};
+    Ui ui{*platform, graphics, input};
+    Flow flow;
+    const std::unique_ptr<Audio> audio;
     const std::unique_ptr<Physics> physics;
     Scenes scenes{*this};
 
