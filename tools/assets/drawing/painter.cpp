@@ -112,7 +112,11 @@ private:
             throw std::invalid_argument("the stamp's parameters and the values after x and y differ in number");
         }
         Names outer = variables;
-        for (size_t i = 0; i < stamp.parameters.size(); ++i) variables[stamp.parameters[i]] = arguments[2 + i];
+        for (size_t i = 0; i < stamp.parameters.size(); ++i) {
+            // A colour with alternatives is chosen here, so that the whole stamp agrees on it.
+            const auto color = book.palette.find(arguments[2 + i]);
+            variables[stamp.parameters[i]] = color == book.palette.end() ? arguments[2 + i] : Choose(color->second, random);
+        }
         Place(command, stamp.steps);
         variables = std::move(outer);
     }
