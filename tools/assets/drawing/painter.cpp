@@ -115,7 +115,8 @@ private:
         for (size_t i = 0; i < stamp.parameters.size(); ++i) {
             // A colour with alternatives is chosen here, so that the whole stamp agrees on it.
             const auto color = book.palette.find(arguments[2 + i]);
-            variables[stamp.parameters[i]] = color == book.palette.end() ? arguments[2 + i] : Choose(color->second, random);
+            variables[stamp.parameters[i]] =
+                color == book.palette.end() ? arguments[2 + i] : Choose(color->second, random);
         }
         Place(command, stamp.steps);
         variables = std::move(outer);
