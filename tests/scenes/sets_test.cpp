@@ -16,6 +16,8 @@ protected:
         Object& eye = scene.Add("Eye", position);
         eye.SetLocalRotation(AngleAxis(pitch, kRight));
         Camera& camera = eye.Add<Camera>();
+        // On a narrow screen the view grows taller, which a camera with a target does not do by itself.
+        if (size.x < size.y * camera.narrowestAspect) camera.fieldOfView = 40;
         camera.clearColor = kGap;
         camera.target = Texture::Create(size.x, size.y);
         Frames();

@@ -37,7 +37,8 @@ Piece Lying(const Object& parent, const Ground& ground, Flat::Kind kind, RenderQ
 MeshRenderer& Put(Object& parent, const Piece& piece, Vec3 position) {
     constexpr const char* kShaders[] = {"Sprite", "Sprite/Opaque", "Sprite/Additive"};
     const MaterialPtr material = parent.GetEngine().graphics.SharedMaterial(kShaders[static_cast<int>(piece.kind)]);
-    auto& renderer = parent.AddChild(piece.texture->name, position).Add<MeshRenderer>(piece.mesh, material, piece.texture);
+    auto& renderer =
+        parent.AddChild(piece.texture->name, position).Add<MeshRenderer>(piece.mesh, material, piece.texture);
     renderer.queue = piece.queue;
     return renderer;
 }
