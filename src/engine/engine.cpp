@@ -1,0 +1,53 @@
+#include "engine/engine.h"
+
+namespace holeshot {
+
+Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)), random(options.seed) {}
+
+Engine::~Engine() {
+    Call(&Component::OnQuit);
+    scenes.UnloadAll();
+    files.Drain();
+    network.Drain();
+    scheduler.StopAll();
+}
+
+void Engine::RunFrame(float seconds, double wallClock) {
+    clock.BeginFrame(seconds, wallClock);
+    scenes.ApplyChanges();
+
+    while (clock.NextPhysicsStep()) {
+        ++stepCount;
+        Call(&Component::OnPhysicsStep);
+    }
+
+    StartNew();
+    Call(&Component::OnFrame);
+    scheduler.WakeDue();
+    DeliverWork();
+    // Whatever was made in this frame starts before it is first drawn.
+    StartNew();
+    Call(&Component::OnLateFrame);
+    for (Scene* scene : scenes.Loaded()) scene->EndFrame();
+}
+
+void Engine::StartNew() {
+    for (Scene* scene : scenes.Loaded()) scene->StartNew();
+}
+
+void Engine::Call(void (Component::*method)()) {
+    for (Scene* scene : scenes.Loaded()) scene->Call(method);
+}
+
+void Engine::DeliverWork() {
+    // Stores load one after another; a moment's patience spares them a whole frame each.
+    constexpr std::chrono::milliseconds kFilePatience{2};
+    files.Deliver(kFilePatience);
+    network.Deliver();
+    while (options.lockstep && !(files.IsIdle() && network.IsIdle())) {
+        files.Drain();
+        network.Drain();
+    }
+}
+
+}  // namespace holeshot

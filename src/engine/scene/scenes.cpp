@@ -1,0 +1,77 @@
+#include "engine/scene/scenes.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+
+namespace holeshot {
+
+void Scenes::Register(std::string name, Builder builder) { catalogue.push_back({std::move(name), std::move(builder)}); }
+
+bool Scenes::IsRegistered(std::string_view name) const {
+    return std::ranges::find(catalogue, name, &Entry::name) != catalogue.end();
+}
+
+void Scenes::Load(const std::string& name, Mode mode) {
+    if (!IsRegistered(name)) return LogError("There is no scene named \"{}\"", name);
+    changes.push_back([this, name, mode] { Build(name, mode); });
+}
+
+void Scenes::Load(int index, Mode mode) {
+    if (index < 0 || index >= std::ssize(catalogue)) return LogError("There is no scene with index {}", index);
+    Load(catalogue[index].name, mode);
+}
+
+void Scenes::Unload(const std::string& name) {
+    changes.push_back([this, name] { Remove(Find(name)); });
+}
+
+Task<Ref<Scene>> Scenes::StreamIn(std::string key) {
+    Load(key, Mode::Additive);
+    co_await engine.scheduler.NextFrame();
+    co_return Find(key);
+}
+
+Task<> Scenes::StreamOut(Ref<Scene> scene) {
+    changes.push_back([this, scene] { Remove(scene); });
+    co_await engine.scheduler.NextFrame();
+}
+
+std::vector<Scene*> Scenes::Loaded() const {
+    std::vector<Scene*> list;
+    for (const auto& scene : loaded) list.push_back(scene.get());
+    return list;
+}
+
+Scene* Scenes::Find(std::string_view name) const {
+    // The newest, should a scene be loaded twice.
+    const auto found = std::find_if(loaded.rbegin(), loaded.rend(), [&](auto& scene) { return scene->Name() == name; });
+    return found == loaded.rend() ? nullptr : found->get();
+}
+
+Scene* Scenes::Active() const { return active || loaded.empty() ? active.Get() : loaded.front().get(); }
+
+void Scenes::ApplyChanges() {
+    for (const auto& change : std::exchange(changes, {})) change();
+}
+
+void Scenes::UnloadAll() {
+    while (!loaded.empty()) Remove(loaded.back().get());
+}
+
+void Scenes::Build(const std::string& name, Mode mode) {
+    if (mode == Mode::Single) UnloadAll();
+    Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(engine, name));
+    if (mode == Mode::Single) active = scene;
+    std::ranges::find(catalogue, name, &Entry::name)->builder(scene);
+    scene.CreateFrom(0);
+}
+
+void Scenes::Remove(const Scene* scene) {
+    const auto place = std::ranges::find(loaded, scene, &std::unique_ptr<Scene>::get);
+    if (place == loaded.end()) return;
+    // Out of the list first, so that its components find a consistent one as they end.
+    const auto leaving = std::move(*place);
+    loaded.erase(place);
+}
+
+}  // namespace holeshot
