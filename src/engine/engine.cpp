@@ -2,7 +2,8 @@
 
 namespace holeshot {
 
-Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)), random(options.seed) {}
+Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
+    : options(std::move(engineOptions)), platform(std::move(device)), random(options.seed) {}
 
 Engine::~Engine() {
     Call(&Component::OnQuit);
@@ -14,7 +15,10 @@ Engine::~Engine() {
 
 void Engine::RunFrame(float seconds, double wallClock) {
     clock.BeginFrame(seconds, wallClock);
-    scenes.ApplyChanges();
+    if (scenes.ApplyChanges()) ui.UpdateLayout();
+    platform->PollEvents(input);
+    input.BeginFrame();
+    ui.RouteInput();
 
     while (clock.NextPhysicsStep()) {
         ++stepCount;
@@ -29,6 +33,17 @@ void Engine::RunFrame(float seconds, double wallClock) {
     StartNew();
     Call(&Component::OnLateFrame);
     for (Scene* scene : scenes.Loaded()) scene->EndFrame();
+    ui.UpdateLayout(/*hiddenToo=*/false);
+}
+
+void Engine::Draw() {
+    stage.DrawAll();
+    ui.Draw();
+}
+
+Bitmap Engine::Screenshot() {
+    Draw();
+    return graphics.Read(nullptr);
 }
 
 void Engine::StartNew() {
