@@ -108,15 +108,18 @@ private:
         model.Value("skirtOverlapFender", art.Get("skirtOverlapFender", false));
     }
 
-    /// The first kit of a slot is the stock one, to which the model adds marks of its own.
+    /// The first kit of a slot is the stock one, to which the model adds marks of its own. Where a shared kit
+    /// makes no sense, as a roof on a roadster, the model says what to draw instead.
     void BuildSlot(const DataNode& slot) {
         const std::string slotName = slot["kitSlot"].As<std::string>();
         const Figure panel{shape.Path(slot["panel"].As<std::string>(), true, slot["panel"])};
         const std::vector<DataNode> grades = slot["kits"].Items();
+        const auto instead = art.Find("instead");
         model.Value("stock" + slotName + "ID", kits.size());
         for (size_t grade = 0; grade < grades.size(); ++grade) {
             Skin car = shell;
-            DrawMarks(car, shape, grades[grade]["marks"]);
+            const auto special = instead ? instead->Find(grades[grade]["partName"].As<std::string>()) : std::nullopt;
+            DrawMarks(car, shape, special.value_or(grades[grade]["marks"]));
             if (const auto own = art["stock"].Find(slotName); own && grade == 0) DrawMarks(car, shape, *own);
             const Skin part = car.Since(shell);
             AddKit(slotName, grades[grade], part, KitIcon(shell, part, panel), grade == 0);

@@ -69,7 +69,7 @@ Bitmap KitIcon(const Skin& shell, const Skin& part, const Figure& panel) {
     Skin car = shell;
     car.Overlay(part);
     const Rect view = panel.Bounds();
-    const float zoom = view.Size().x < 28 && view.Size().y < 20 ? 2 : 1;
+    const float zoom = view.Size().x < 34 && view.Size().y < 28 ? 2 : 1;
     Bitmap icon(kIconSize.x, kIconSize.y);
     for (int y = 0; y < kIconSize.y; ++y) {
         for (int x = 0; x < kIconSize.x; ++x) {
@@ -77,7 +77,7 @@ Bitmap KitIcon(const Skin& shell, const Skin& part, const Figure& panel) {
             const bool shown = part.At(point).finish != Finish::None || panel.At(point).Inside();
             const Color color = ShadeOutlined(car, point, shown ? kIconPaint : Color::Hex(0x7884a0));
             const float margin = std::min({x + 1, y + 1, kIconSize.x - x, kIconSize.y - y});
-            icon.At(x, y) = color.WithAlpha(color.a * (shown ? 1 : 0.4f * Clamp01(margin / 8))).ToPixel();
+            icon.At(x, y) = color.WithAlpha(color.a * (shown ? 1 : 0.5f * Clamp01(margin / 8))).ToPixel();
         }
     }
     return icon;
