@@ -1,9 +1,15 @@
 #include "assets/jobs.h"
 
 #include "assets/cars/cars.h"
+#include "assets/parts/parts_job.h"
 
 namespace holeshot::assets {
 
-std::vector<Job> Jobs() { return {{"cars", DrawCars}}; }
+std::vector<Job> Jobs() {
+    return {
+        {"cars", DrawCars},
+        {"parts", DrawParts},
+    };
+}
 
 }  // namespace holeshot::assets
