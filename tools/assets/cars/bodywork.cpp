@@ -92,18 +92,17 @@ Skin DrawShell(const CarShape& shape, const DataNode& art) {
     return skin;
 }
 
-Bitmap DrawWheelWell(const CarShape& shape, const Skin& shell, Vec2 seat) {
+Bitmap DrawWheelWell(const CarShape& shape, const Skin& shell) {
     const float belt = shape.Y("mirror");
     const Figure dashboard{{{shape.X("cowl") - 22, belt - 4},
                             {shape.X("cowl") - 21, belt + 3},
                             {shape.X("cowl") - 14, belt + 3},
                             {shape.X("cowl"), belt - 2}}};
-    const Figure farPillar{{{seat.x - 8, belt - 4}, {seat.x - 6, belt + 40}}, 3};
     return Picture(shape, [&](Vec2 point) {
         if (shell.At(point).finish == Finish::Glass) {
-            const bool underRoof = shape.body.At(point).depth > kRoofDepth && shape.Top(point.x) - point.y < 7.5f;
-            if (dashboard.At(point).Inside() || farPillar.At(point).Inside() || underRoof) return Color::Hex(0x171a24);
-            return Color::Hex(0x4c6480, 0.8f);
+            const bool underRoof = shape.body.At(point).depth > kRoofDepth && shape.Top(point.x) - point.y < 6.5f;
+            if (dashboard.At(point).Inside() || underRoof) return Color::Hex(0x171a24);
+            return Color::Hex(0x66809c, 0.85f);
         }
         const bool betweenArches = point.x > shape.X("tailArch") - 3 && point.x < shape.X("noseArch") + 3;
         if (!betweenArches || point.y < shape.Under(point.x) - 1.5f) return kClear;
@@ -114,9 +113,9 @@ Bitmap DrawWheelWell(const CarShape& shape, const Skin& shell, Vec2 seat) {
     });
 }
 
-Bitmap DrawCage(const CarShape& shape, const Skin& shell, Vec2 seat) {
-    const float belt = shape.Y("mirror"), hoopX = seat.x - 13;
-    const bool open = shape.Top(seat.x) < belt + 4;
+Bitmap DrawCage(const CarShape& shape, const Skin& shell) {
+    const float belt = shape.Y("mirror"), hoopX = shape.seat.x - 13;
+    const bool open = shape.Top(shape.seat.x) < belt + 4;
     const Vec2 hoop{hoopX + 2, open ? belt + 16 : shape.Top(hoopX) - 8};
     const Vec2 header{shape.X("roofFront") - 4, shape.Top(shape.X("roofFront")) - 7};
     std::vector<Figure> tubes = {{{{hoopX, belt - 6}, hoop}, 2.2f},

@@ -8,10 +8,10 @@ namespace holeshot::assets::cars {
 Skin DrawShell(const CarShape& shape, const DataNode& art);
 
 /// What lies behind the shell and the wheels: arch liners, floor, dashboard and the far side of the cabin.
-Bitmap DrawWheelWell(const CarShape& shape, const Skin& shell, Vec2 seat);
+Bitmap DrawWheelWell(const CarShape& shape, const Skin& shell);
 
 /// In greys, for the fitted cage's colour to tint.
-Bitmap DrawCage(const CarShape& shape, const Skin& shell, Vec2 seat);
+Bitmap DrawCage(const CarShape& shape, const Skin& shell);
 
 /// The arch around `hub`, opened up by `extra` pixels.
 Bitmap DrawArchCut(const CarShape& shape, Vec2 hub, float extra);

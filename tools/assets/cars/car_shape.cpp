@@ -25,6 +25,7 @@ CarShape::CarShape(const DataNode& art) {
     };
     body = {path("body", true)};
     crease = {path("crease", false), 1};
+    seat = art["seat"].As<Vec2>();
     wheelSize = art["wheelSize"].As<float>();
     wheelRadius = wheelSize * kWheelRadiusAtSizeOne;
     archRadius = wheelRadius + art.Get("archGap", 2.0f);

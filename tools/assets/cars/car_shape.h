@@ -24,7 +24,6 @@ public:
 
     /// Complaints about the text name `source`.
     std::vector<Vec2> Path(const std::string& text, bool closed, const DataNode& source) const;
-    Vec2 Point(const DataNode& text) const { return Path(text.As<std::string>(), false, text).front(); }
 
     float X(const std::string& landmark) const { return across.at(landmark); }
     float Y(const std::string& landmark) const { return heights.at(landmark); }
@@ -39,6 +38,8 @@ public:
 
     Figure body;
     Figure crease;
+    /// The driver's hip point.
+    Vec2 seat{0};
     float wheelSize = 1;
     float wheelRadius = 0;
     /// The pixel of the body texture where the tail meets the road.

@@ -52,15 +52,14 @@ public:
           dressed{shell, shell, shell} {}
 
     Proofs Build() {
-        const Vec2 seat = shape.Point(art["seat"]);
-        const Bitmap well = DrawWheelWell(shape, shell, seat);
+        const Bitmap well = DrawWheelWell(shape, shell);
         SaveMaps(model, "body", shell.WholeMaps());
         Save(model, "wheelWellDiffuse", "wheel_well", well);
-        Save(model, "cage", "cage", DrawCage(shape, shell, seat));
-        WritePlacements(seat);
+        Save(model, "cage", "cage", DrawCage(shape, shell));
+        WritePlacements();
         for (const DataNode& slot : studio.Describe("art/kits.json").Items()) BuildSlot(slot);
 
-        const Outfit outfit{art["paint"].As<Color>(), description["stockRimColorA"].As<Color>()};
+        const Outfit outfit(studio, description);
         const auto portrait = [&](const Skin& car) {
             return SheetCell{description["Name"].As<std::string>(), Portrait(shape, car, well, outfit)};
         };
@@ -87,20 +86,20 @@ private:
         }
     }
 
-    void WritePlacements(Vec2 seat) {
+    void WritePlacements() {
         const auto fromCentre = [&](Vec2 point) {
             return glm::round(point + 0.01f) + Vec2(shape.origin - Vec2i(kBodyWidth, kBodyHeight) / 2);
         };
         const float front = fromCentre(shape.FrontHub()).x / kPixelsPerUnit;
         const float rear = fromCentre(shape.RearHub()).x / kPixelsPerUnit;
-        const float lid = shape.X("lid"), chin = shape.Y("chin");
+        const float chin = shape.Y("chin");
         model.Value("frontWheelSize", shape.wheelSize);
         model.Value("rearWheelSize", shape.wheelSize);
         model.Pair("wheelSpacingFrontRear", {front, rear});
         model.Pair("baseOffset", {0, (kBodyHeight / 2 - kHubRow) / kPixelsPerUnit});
-        model.Pair("seatOffset", fromCentre(seat));
+        model.Pair("seatOffset", fromCentre(shape.seat));
         model.Pair("engineOffset", fromCentre(art.Get("frontEngine", true) ? shape.FrontHub() : shape.RearHub()));
-        model.Pair("spoilerOffset", fromCentre({lid, shape.Top(lid)}));
+        model.Pair("spoilerOffset", fromCentre({shape.X("lid"), shape.Y("lid")}));
         model.Pair("exhaustTipOffset", fromCentre({shape.body.Span(1, shape.Y("heel") + 2).x + 2, shape.Y("heel")}));
         model.Pair("intercoolerOffset", fromCentre({shape.body.Span(1, chin + 7).y - 5, chin + 7}));
         model.Numbers("neonOffset", {front + 0.45f, rear - 0.45f, (front + rear) / 2, front - rear});

@@ -3,29 +3,26 @@
 namespace holeshot::assets::cars {
 namespace {
 
-constexpr Color kOutline = Color::Hex(0x07080d), kSky = Color::Hex(0xe6f2ff), kIconPaint = Color::Hex(0xff8a2a);
+constexpr Color kOutline = Color::Hex(0x07080d), kSky = Color::Hex(0xe6f2ff);
+constexpr PaintRamp kIconPaint{Color::Hex(0x86260c), Color::Hex(0xff9a30)},
+    kGhost{Color::Hex(0x2c3248), Color::Hex(0x8490ac)};
 constexpr Vec2i kIconSize{64, 48};
 
-Color Over(Color under, Color over) {
-    const float alpha = over.a + under.a * (1 - over.a);
-    return alpha == 0 ? kClear : Lerp(under, over, over.a / alpha).WithAlpha(alpha);
-}
-
-Color Shade(const Texel& texel, Vec2 point, Color paint) {
+Color Shade(const Texel& texel, Vec2 point, const PaintRamp& paint) {
     const Vec3 normal = texel.Normal();
     const float light = 0.58f + 0.8f * normal.y - 0.3f * normal.x * normal.x;
     if (texel.finish == Finish::Glass) {
         const bool streak = std::fmod(point.x - point.y * 0.8f + 200, 46.0f) < 9;
-        return Lerp(Color::Hex(0x0c1624), Color::Hex(0x7ca4c8), normal.y + (streak ? 0.25f : 0)).WithAlpha(0.55f);
+        return Lerp(Color::Hex(0x0c1624), Color::Hex(0x7ca4c8), normal.y + (streak ? 0.25f : 0)).WithAlpha(0.4f);
     }
     if (texel.finish != Finish::Paint) return (texel.color * (0.5f + 0.8f * light)).WithAlpha(1);
 
-    const float tone = std::floor((light + (normal.y > 0 ? 0.1f : -0.08f)) * 9 + 0.5f) / 9;
-    const Color lit = Lerp(paint * Color::Hex(0x404464), paint, tone);
+    const float tone = std::floor((light + (normal.y > 0 ? 0.14f : -0.12f)) * 9 + 0.5f) / 9;
+    const Color lit = Lerp(paint.low, paint.high, tone);
     return (Lerp(lit, kSky, normal.y > 0.53f ? 0.45f : normal.y > 0.3f ? 0.1f : 0) * texel.color).WithAlpha(1);
 }
 
-Color ShadeOutlined(const Skin& skin, Vec2 point, Color paint) {
+Color ShadeOutlined(const Skin& skin, Vec2 point, const PaintRamp& paint) {
     if (skin.At(point).finish != Finish::None) return Shade(skin.At(point), point, paint);
     for (const Vec2 step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
         if (skin.At(point + step).finish != Finish::None) return kOutline;
@@ -33,21 +30,20 @@ Color ShadeOutlined(const Skin& skin, Vec2 point, Color paint) {
     return kClear;
 }
 
-/// `offset` is from the hub, in wheel radii.
-Color Wheel(Vec2 offset, Color rim) {
-    const float radius = glm::length(offset), up = Direction(offset).y;
-    if (radius > 1) return kClear;
-    if (radius > 0.72f) return Color::Hex(radius < 0.92f && radius > 0.8f && up > 0 ? 0x34373f : 0x1b1d23);
-    if (radius > 0.63f) return (rim * (0.85f + 0.2f * up)).WithAlpha(1);
-    const float offSpoke = std::abs(std::remainder(std::atan2(offset.x, offset.y), 2 * kPi / 5)) * radius;
-    if (radius < 0.08f) return Color::Hex(0x23252c);
-    if (radius < 0.2f || offSpoke < 0.1f) return (rim * (0.8f + 0.15f * up)).WithAlpha(1);
-    return Color::Hex(radius < 0.48f ? 0x383b44 : 0x0c0d12);
+/// The wheel's textures are finer than the body's, so a pixel of it is the mean of four.
+Color WheelPixel(const Outfit& outfit, Vec2 offset, float radius) {
+    if (glm::length(offset) > radius) return kClear;
+    Color sum = kClear;
+    for (const Vec2 step : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        sum = sum + outfit.Wheel((offset + step * 0.22f) / radius) * 0.25f;
+    }
+    return sum.WithAlpha(1);
 }
 
 }  // namespace
 
-Bitmap Portrait(const CarShape& shape, const Skin& car, const Bitmap& wheelWell, const Outfit& outfit) {
+Bitmap Portrait(const CarShape& shape, Skin car, const Bitmap& wheelWell, const Outfit& outfit) {
+    outfit.FitSpoiler(car, {shape.X("lid"), shape.Y("lid")});
     const Rect bounds = car.Bounds();
     const Vec2i corner{bounds.min.x - 1, 0}, size = Vec2i(bounds.max) + 2 - corner;
     Bitmap portrait(size.x, size.y);
@@ -56,8 +52,9 @@ Bitmap Portrait(const CarShape& shape, const Skin& car, const Bitmap& wheelWell,
             const Vec2 point = corner + Vec2i(x, y);
             const Vec2i pixel = Vec2i(point) + shape.origin;
             Color color = wheelWell.Contains(pixel.x, pixel.y) ? Color::From(wheelWell.At(pixel.x, pixel.y)) : kClear;
+            color = Over(color, outfit.Cabin(point - shape.seat));
             for (const Vec2 hub : {shape.FrontHub(), shape.RearHub()}) {
-                color = Over(color, Wheel((point - hub) / shape.wheelRadius, outfit.rim));
+                color = Over(color, WheelPixel(outfit, point - hub, shape.wheelRadius));
             }
             portrait.At(x, y) = Over(color, ShadeOutlined(car, point, outfit.paint)).ToPixel();
         }
@@ -75,7 +72,7 @@ Bitmap KitIcon(const Skin& shell, const Skin& part, const Figure& panel) {
         for (int x = 0; x < kIconSize.x; ++x) {
             const Vec2 point = glm::floor(glm::round(view.Center()) + Vec2(Vec2i(x, y) - kIconSize / 2) / zoom);
             const bool shown = part.At(point).finish != Finish::None || panel.At(point).Inside();
-            const Color color = ShadeOutlined(car, point, shown ? kIconPaint : Color::Hex(0x7884a0));
+            const Color color = ShadeOutlined(car, point, shown ? kIconPaint : kGhost);
             const float margin = std::min({x + 1, y + 1, kIconSize.x - x, kIconSize.y - y});
             icon.At(x, y) = color.WithAlpha(color.a * (shown ? 1 : 0.5f * Clamp01(margin / 8))).ToPixel();
         }

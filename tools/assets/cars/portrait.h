@@ -1,17 +1,11 @@
 #pragma once
 
-#include "assets/cars/skin.h"
+#include "assets/cars/outfit.h"
 
 namespace holeshot::assets::cars {
 
-/// How a model is dressed for its picture.
-struct Outfit {
-    Color paint;
-    Color rim;
-};
-
 /// The car shaded much as the game's shaders do it, on its wheels and cropped.
-Bitmap Portrait(const CarShape& shape, const Skin& car, const Bitmap& wheelWell, const Outfit& outfit);
+Bitmap Portrait(const CarShape& shape, Skin car, const Bitmap& wheelWell, const Outfit& outfit);
 
 /// A close view of `panel` and `part` in colour, on a ghost of the rest of the car.
 Bitmap KitIcon(const Skin& shell, const Skin& part, const Figure& panel);
