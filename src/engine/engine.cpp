@@ -2,7 +2,8 @@
 
 namespace holeshot {
 
-Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)), random(options.seed) {}
+Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
+    : options(std::move(engineOptions)), platform(std::move(device)), random(options.seed) {}
 
 Engine::~Engine() {
     Call(&Component::OnQuit);
@@ -15,6 +16,8 @@ Engine::~Engine() {
 void Engine::RunFrame(float seconds, double wallClock) {
     clock.BeginFrame(seconds, wallClock);
     scenes.ApplyChanges();
+    platform->PollEvents(input);
+    input.BeginFrame();
 
     while (clock.NextPhysicsStep()) {
         ++stepCount;
@@ -29,6 +32,13 @@ void Engine::RunFrame(float seconds, double wallClock) {
     StartNew();
     Call(&Component::OnLateFrame);
     for (Scene* scene : scenes.Loaded()) scene->EndFrame();
+}
+
+void Engine::Draw() { stage.DrawAll(); }
+
+Bitmap Engine::Screenshot() {
+    Draw();
+    return graphics.Read(nullptr);
 }
 
 void Engine::StartNew() {

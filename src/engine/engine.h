@@ -3,7 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/files.h"
 #include "engine/base/random.h"
+#include "engine/device/platform.h"
+#include "engine/device/preferences.h"
+#include "engine/gfx/graphics.h"
+#include "engine/gfx/pictures.h"
+#include "engine/gfx/stage.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tasks/worker.h"
@@ -13,6 +20,8 @@ namespace holeshot {
 struct EngineOptions {
     /// Where saves and preferences are kept.
     std::string dataFolder;
+    /// Holds content/ and assets/.
+    std::string gameFolder = ProgramFolder();
     uint64_t seed = 1;
     /// Each frame waits for the file and network work in flight, so that a run can be repeated exactly.
     bool lockstep = false;
@@ -21,21 +30,34 @@ struct EngineOptions {
 /// The platform layer's services, and the frame that drives them.
 class Engine {
 public:
-    explicit Engine(EngineOptions options);
+    explicit Engine(EngineOptions options, std::unique_ptr<Platform> platform = OpenHeadless({1280, 720}));
     /// Tells the components, unloads the scenes and waits for pending saves.
     ~Engine();
 
     /// Everything of one frame but the drawing. `wallClock` is in seconds since 1970.
     void RunFrame(float seconds, double wallClock);
+    void Draw();
+    /// Draws, and reads the screen back.
+    Bitmap Screenshot();
+
     int64_t StepCount() const { return stepCount; }
+    std::string ContentPath(const std::string& file) const { return options.gameFolder + "/content/" + file; }
 
     const EngineOptions options;
+    const std::unique_ptr<Platform> platform;
+    /// Frames a second; 0 or less for no cap.
+    int targetFrameRate = 60;
     Clock clock;
     Random random;
     Scheduler scheduler{clock};
     /// One thread, so that file work is first come, first served.
     Worker files{1};
     Worker network{4};
+    Preferences preferences{files, options.dataFolder + "/preferences.json"};
+    Input input;
+    Graphics graphics{*platform, clock, ContentPath("shaders")};
+    Pictures pictures{scheduler, options.gameFolder + "/assets"};
+    Stage stage{graphics};
     Scenes scenes{*this};
 
 private:

@@ -1,0 +1,2 @@
+#pragma name "Sprite"
+#include "sprite.glsl"

@@ -1,0 +1,3 @@
+#pragma name "Sprite/Additive"
+#pragma blend additive
+#include "sprite.glsl"

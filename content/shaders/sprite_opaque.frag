@@ -1,0 +1,3 @@
+#pragma name "Sprite/Opaque"
+#pragma blend opaque
+#include "sprite.glsl"

@@ -1,0 +1,167 @@
+#include "engine/gfx/graphics.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "engine/base/data_node.h"
+
+namespace holeshot {
+namespace {
+
+void SetBlend(Blend blend) {
+    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    const GLenum kept = blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(blend == Blend::Premultiplied ? GL_ONE : GL_SRC_ALPHA, kept, GL_ONE, kept);
+}
+
+void SetClip(const std::optional<Rect>& clip) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const Vec2i corner = glm::round(clip->min), size = glm::max(Vec2i(glm::round(clip->max)) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void DescribeVertex(GLuint index, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+Graphics::Graphics(Platform& platform, const Clock& clock, const std::string& shaderFolder)
+    : platform(platform), clock(clock), shaders(Shader::LoadFolder(shaderFolder)) {}
+
+MaterialPtr Graphics::CreateMaterial(std::string_view shader, std::string name) {
+    const auto found = shaders.find(shader);
+    if (found == shaders.end()) throw ContentError(fmt::format("there is no shader named \"{}\"", shader));
+    return std::make_shared<Material>(found->second, std::move(name));
+}
+
+MaterialPtr Graphics::SharedMaterial(const std::string& shader) {
+    MaterialPtr& material = sharedMaterials[shader];
+    if (!material) material = CreateMaterial(shader, shader);
+    return material;
+}
+
+void Graphics::CompileShaders() {
+    Prepare();
+    for (auto& [name, shader] : shaders) shader.Use();
+}
+
+void Graphics::Clear(Texture* target, Color color) {
+    Aim(GL_DRAW_FRAMEBUFFER, target);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Graphics::Blit(const Material& material, Texture* target) {
+    DrawList list;
+    list.With({&material}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f);
+    Draw(list, glm::mat4(1), target);
+}
+
+void Graphics::Copy(const Texture& source, Texture* target) {
+    const Vec2i from = Aim(GL_READ_FRAMEBUFFER, &source), to = Aim(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap Graphics::Read(const Texture* source) {
+    const Vec2i size = Aim(GL_READ_FRAMEBUFFER, source);
+    Bitmap pixels(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    if (source) return pixels;
+    for (Pixel& pixel : pixels.Pixels()) pixel.a = 255;
+    return pixels;
+}
+
+void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* target) {
+    const auto& vertices = list.mesh.vertices;
+    if (vertices.empty()) return;
+    const Vec2i size = Aim(GL_DRAW_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        const auto& [look, first] = list.batches[i];
+        const size_t end = i + 1 < list.batches.size() ? list.batches[i + 1].firstVertex : vertices.size();
+        if (end == first) continue;
+        Apply(look, toClip);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+    }
+    SetClip(std::nullopt);
+}
+
+void Graphics::Finish() {
+    if (context) glFinish();
+}
+
+void Graphics::Prepare() {
+    if (context) return;
+    platform.PrepareDrawing();
+    context = std::make_shared<char>();
+
+    // These go with the context.
+    GLuint vertexArray = 0, vertexBuffer = 0;
+    glGenFramebuffers(1, &readFramebuffer);
+    glGenFramebuffers(1, &drawFramebuffer);
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    DescribeVertex(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeVertex(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeVertex(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glDisable(GL_DITHER);
+}
+
+Vec2i Graphics::Aim(unsigned binding, const Texture* target) {
+    Prepare();
+    if (!target) {
+        glBindFramebuffer(binding, 0);
+        return ScreenSize();
+    }
+    glBindFramebuffer(binding, binding == GL_READ_FRAMEBUFFER ? readFramebuffer : drawFramebuffer);
+    glFramebufferTexture2D(binding, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->Bind(context), 0);
+    return target->Size();
+}
+
+void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip) {
+    using Type = Shader::Uniform::Type;
+    Shader& shader = look.material->GetShader();
+    shader.Use();
+    SetBlend(shader.blend);
+    SetClip(look.clip);
+    glUniformMatrix4fv(shader.matrixLocation, 1, GL_FALSE, &toClip[0][0]);
+
+    int unit = 0;
+    for (const auto& [name, type, fallback, location] : shader.uniforms) {
+        const Material::Value* value = look.material->Find(name);
+        Vec4 numbers = value ? value->numbers : fallback;
+        if (name == "_Time") numbers.x = static_cast<float>(clock.Time());
+        if (name == "_Quality") numbers.x = static_cast<float>(qualityLevel);
+        switch (type) {
+            case Type::Float: glUniform1fv(location, 1, &numbers.x); break;
+            case Type::Vec2: glUniform2fv(location, 1, &numbers.x); break;
+            case Type::Vec3: glUniform3fv(location, 1, &numbers.x); break;
+            case Type::Vec4: glUniform4fv(location, 1, &numbers.x); break;
+            case Type::Int: glUniform1i(location, Truncate(numbers.x)); break;
+            case Type::Texture: {
+                const Texture* texture = value ? value->texture.get() : nullptr;
+                if (look.texture && name == "_MainTex") texture = look.texture;
+                glActiveTexture(GL_TEXTURE0 + unit);
+                (texture ? *texture : PlainTexture(fallback)).Bind(context);
+                glUniform1i(location, unit++);
+            }
+        }
+    }
+}
+
+const Texture& Graphics::PlainTexture(Vec4 color) {
+    for (const auto& [known, texture] : plainTextures) {
+        if (known == color) return *texture;
+    }
+    const Bitmap pixel(1, 1, Color{color.x, color.y, color.z, color.w}.ToPixel());
+    return *plainTextures.emplace_back(color, Texture::Create(pixel)).second;
+}
+
+}  // namespace holeshot

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/device/platform.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/shader.h"
+#include "engine/scene/clock.h"
+
+namespace holeshot {
+
+/// Materials, and drawing with them. Wherever a target is asked for, null means the screen.
+class Graphics {
+public:
+    static constexpr int kHighestQuality = 3;
+
+    Graphics(Platform& platform, const Clock& clock, const std::string& shaderFolder);
+
+    /// Throws ContentError for an unknown shader.
+    MaterialPtr CreateMaterial(std::string_view shader, std::string name = "");
+    /// One for everyone who sets no parameters on it, so that their triangles can be drawn together.
+    MaterialPtr SharedMaterial(const std::string& shader);
+    /// Throws ContentError for the first shader that does not compile.
+    void CompileShaders();
+
+    void Clear(Texture* target, Color color);
+    /// Draws the material over the whole target, blended as its shader says. It must not sample the target.
+    void Blit(const Material& material, Texture* target);
+    /// Stretches one over the other, without blending.
+    void Copy(const Texture& source, Texture* target);
+    Bitmap Read(const Texture* source);
+    void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target);
+    /// Waits until everything asked for has been drawn.
+    void Finish();
+
+    Vec2i ScreenSize() const { return platform.ScreenSize(); }
+
+    /// The world is drawn at this share of the screen's resolution; the interface is always sharp.
+    float RenderScale() const { return renderScale; }
+    void SetRenderScale(float scale) { renderScale = Clamp(scale, 0.1f, 2); }
+    /// Lower levels leave out details and particles, and shaders see it as "_Quality".
+    int QualityLevel() const { return qualityLevel; }
+    void SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, kHighestQuality); }
+
+private:
+    void Prepare();
+    /// Gives the target's size.
+    Vec2i Aim(unsigned binding, const Texture* target);
+    void Apply(const DrawList::Look& look, const glm::mat4& toClip);
+    const Texture& PlainTexture(Vec4 color);
+
+    Platform& platform;
+    const Clock& clock;
+    std::map<std::string, Shader, std::less<>> shaders;
+    std::map<std::string, MaterialPtr> sharedMaterials;
+    std::vector<std::pair<Vec4, TexturePtr>> plainTextures;
+    /// Textures watch it, to know whether there is still a context to release them in.
+    std::shared_ptr<void> context;
+    unsigned readFramebuffer = 0;
+    unsigned drawFramebuffer = 0;
+    float renderScale = 1;
+    int qualityLevel = kHighestQuality;
+};
+
+}  // namespace holeshot

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "engine/gfx/texture.h"
+
+namespace holeshot {
+
+class Shader;
+
+/// A shader and the values of its named parameters. Cheap to make and to copy.
+/// A parameter that was never set has the shader's own value; one that the shader lacks is kept and does nothing.
+class Material {
+public:
+    Material(Shader& shader, std::string name) : name(std::move(name)), shader(&shader) {}
+
+    void SetFloat(std::string_view parameter, float value) { SetVector(parameter, Vec4(value)); }
+    void SetInt(std::string_view parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
+    void SetColor(std::string_view parameter, Color c) { SetVector(parameter, {c.r, c.g, c.b, c.a}); }
+    void SetVector(std::string_view parameter, Vec4 value) { Slot(parameter).numbers = value; }
+    /// Null for none.
+    void SetTexture(std::string_view parameter, TexturePtr texture) { Slot(parameter).texture = std::move(texture); }
+
+    float GetFloat(std::string_view parameter) const { return GetVector(parameter).x; }
+    Vec4 GetVector(std::string_view parameter) const;
+    TexturePtr GetTexture(std::string_view parameter) const;
+
+    Shader& GetShader() const { return *shader; }
+
+    std::string name;
+
+private:
+    friend class Graphics;
+
+    struct Value {
+        Vec4 numbers{0};
+        TexturePtr texture;
+    };
+
+    Value& Slot(std::string_view parameter);
+    const Value* Find(std::string_view parameter) const;
+
+    Shader* shader;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace holeshot

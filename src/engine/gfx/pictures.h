@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+
+#include "engine/gfx/texture.h"
+#include "engine/tasks/scheduler.h"
+
+namespace holeshot {
+
+/// The pictures that the build drew, by key. Those below "icons/" are filtered; the rest is pixel art.
+class Pictures {
+public:
+    Pictures(Scheduler& scheduler, std::string folder) : scheduler(scheduler), folder(std::move(folder)) {}
+
+    bool Has(const std::string& key) const;
+    /// Shared while anyone holds it. Throws ContentError for an unknown key.
+    TexturePtr Get(const std::string& key);
+
+    /// Every picture in the folder named `label`; none when there is no such folder.
+    Task<std::vector<TexturePtr>> Stream(std::string label);
+
+private:
+    std::string PathOf(const std::string& key) const { return folder + "/" + key + ".png"; }
+
+    Scheduler& scheduler;
+    std::string folder;
+    std::map<std::string, std::weak_ptr<Texture>> known;
+};
+
+}  // namespace holeshot

@@ -1,0 +1,142 @@
+#include "engine/gfx/shader.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+#include <sstream>
+
+#include "engine/base/data_node.h"
+#include "engine/base/files.h"
+
+namespace holeshot {
+namespace {
+
+constexpr const char* kVertexSource = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 textureCoordinate;
+layout(location = 2) in vec4 color;
+uniform mat4 toClip;
+out vec2 uv;
+out vec4 tint;
+out vec3 world;
+void main() {
+    uv = textureCoordinate;
+    tint = color;
+    world = position;
+    gl_Position = toClip * vec4(position, 1.0);
+})";
+
+constexpr const char* kFragmentPrelude = R"(#version 300 es
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+in vec2 uv;
+in vec4 tint;
+in vec3 world;
+out vec4 fragment;
+#line 1
+)";
+
+std::string Quoted(const std::string& line) {
+    const size_t start = line.find('"') + 1;
+    return line.substr(start, line.rfind('"') - start);
+}
+
+template <class Enum>
+Enum Choose(const std::string& word, std::initializer_list<std::string_view> names, const std::string& file) {
+    const auto found = std::ranges::find(names, word);
+    if (found == names.end()) throw ContentError(fmt::format("{}: \"{}\" is not known here", file, word));
+    return static_cast<Enum>(found - names.begin());
+}
+
+/// From "0.5" or "vec4(1.0, 0.0, 0.0, 1.0)"; a single number fills every channel.
+Vec4 ParseFallback(std::string text) {
+    text.erase(0, text.find('(') + 1);
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream numbers(text);
+    Vec4 value(0);
+    int count = 0;
+    for (float number; count < 4 && numbers >> number;) value[count++] = number;
+    return count == 1 ? Vec4(value.x) : value;
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& source, const std::string& file) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char log[512] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    const std::string_view complaint = log;
+    if (!compiled)
+        throw ContentError(fmt::format("{} does not compile: {}", file, complaint.substr(0, complaint.find('\n'))));
+}
+
+}  // namespace
+
+std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string& folder) {
+    std::map<std::string, Shader, std::less<>> shaders;
+    for (const std::string& fileName : ListFiles(folder, ".frag")) {
+        Shader shader;
+        shader.file = folder + "/" + fileName;
+        shader.Append(folder, fileName);
+        if (shader.name.empty() || !shaders.try_emplace(shader.name, shader).second) {
+            throw ContentError(shader.file + " needs a name of its own");
+        }
+    }
+    return shaders;
+}
+
+void Shader::Use() {
+    if (program) return glUseProgram(program);
+
+    const GLuint linking = glCreateProgram();
+    Attach(linking, GL_VERTEX_SHADER, kVertexSource, file);
+    Attach(linking, GL_FRAGMENT_SHADER, kFragmentPrelude + source, file);
+    glLinkProgram(linking);
+    GLint linked = 0;
+    glGetProgramiv(linking, GL_LINK_STATUS, &linked);
+    if (!linked) throw ContentError(file + " does not link");
+
+    program = linking;
+    glUseProgram(program);
+    matrixLocation = glGetUniformLocation(program, "toClip");
+    for (Uniform& uniform : uniforms) uniform.location = glGetUniformLocation(program, uniform.name.c_str());
+    std::erase_if(uniforms, [](const Uniform& uniform) { return uniform.location < 0; });
+}
+
+void Shader::Append(const std::string& folder, const std::string& fileName) {
+    std::istringstream lines(ReadFile(folder + "/" + fileName));
+    for (std::string line; std::getline(lines, line); source += '\n') {
+        if (line.starts_with("#include")) {
+            Append(folder, Quoted(line));
+        } else if (line.starts_with("#pragma name")) {
+            name = Quoted(line);
+        } else if (line.starts_with("#pragma blend")) {
+            blend =
+                Choose<Blend>(line.substr(line.rfind(' ') + 1), {"opaque", "alpha", "premultiplied", "additive"}, file);
+        } else if (line.starts_with("uniform ")) {
+            AppendUniform(line);
+        } else {
+            source += line;
+        }
+    }
+}
+
+void Shader::AppendUniform(const std::string& line) {
+    const std::string statement = line.substr(0, line.find(';'));
+    const size_t equals = statement.find('=');
+    const std::string declaration = statement.substr(0, equals);
+    std::string keyword, type, uniformName;
+    std::istringstream(declaration) >> keyword >> type >> uniformName;
+    uniforms.push_back({uniformName,
+                        Choose<Uniform::Type>(type, {"float", "vec2", "vec3", "vec4", "int", "sampler2D"}, file),
+                        equals == statement.npos ? Vec4(0) : ParseFallback(statement.substr(equals + 1))});
+    // OpenGL ES allows no initial values, so the engine applies them.
+    source += declaration + ';';
+}
+
+}  // namespace holeshot

@@ -1,0 +1,79 @@
+#include "engine/gfx/texture.h"
+
+#include <GLES3/gl3.h>
+#include <utility>
+
+#include "engine/base/data_node.h"
+#include "engine/base/files.h"
+
+namespace holeshot {
+namespace {
+
+int liveCount = 0;
+
+}  // namespace
+
+TexturePtr Texture::Create(int width, int height) { return Create(Bitmap(width, height)); }
+
+TexturePtr Texture::Create(Bitmap pixels) {
+    auto texture = std::make_shared<Texture>();
+    texture->size = pixels.Size();
+    texture->Write(std::move(pixels));
+    return texture;
+}
+
+TexturePtr Texture::FromFile(std::string pngPath, std::string name) {
+    auto texture = std::make_shared<Texture>();
+    texture->path = std::move(pngPath);
+    texture->name = std::move(name);
+    return texture;
+}
+
+Texture::Texture() { ++liveCount; }
+
+Texture::~Texture() {
+    --liveCount;
+    if (!context.expired()) glDeleteTextures(1, &handle);
+}
+
+Vec2i Texture::Size() const {
+    if (path.empty()) return size;
+    auto pixels = DecodePng(ReadFile(path));
+    if (!pixels) throw ContentError(path + " is not a readable picture");
+    path.clear();
+    size = pixels->Size();
+    patches.insert(patches.begin(), {std::move(*pixels), {0, 0}});
+    return size;
+}
+
+void Texture::Write(Bitmap pixels, Vec2i at) {
+    if (pixels.Size() == Size()) patches.clear();
+    patches.push_back({std::move(pixels), at});
+}
+
+int Texture::LiveCount() { return liveCount; }
+
+unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
+    const bool isNew = handle == 0;
+    if (isNew) glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    if (isNew) {
+        context = currentContext;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        constexpr GLint kShrinking[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST};
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kShrinking[static_cast<int>(filter)]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Point ? GL_NEAREST : GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+    }
+    if (patches.empty()) return handle;
+    for (const auto& [pixels, at] : std::exchange(patches, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Pixels().data());
+    }
+    if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    return handle;
+}
+
+}  // namespace holeshot

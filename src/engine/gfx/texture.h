@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/bitmap.h"
+
+namespace holeshot {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture on the graphics side, with its origin at the bottom left. Any texture can also be drawn into.
+/// It is read from its file and uploaded when first needed, and released with its last owner.
+class Texture {
+public:
+    enum class Filter { Point, Smooth, Mipmapped };
+
+    /// Transparent black.
+    static TexturePtr Create(int width, int height);
+    static TexturePtr Create(Bitmap pixels);
+    static TexturePtr FromFile(std::string pngPath, std::string name);
+
+    Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    Vec2i Size() const;
+    int Width() const { return Size().x; }
+    int Height() const { return Size().y; }
+    float AspectRatio() const { return static_cast<float>(Width()) / static_cast<float>(Height()); }
+
+    /// Replaces the pixels whose bottom left corner is `at`.
+    void Write(Bitmap pixels, Vec2i at = {0, 0});
+
+    /// How many exist, for finding leaks.
+    static int LiveCount();
+
+    std::string name;
+    /// Both are read when the texture is first drawn.
+    Filter filter = Filter::Point;
+    bool repeats = false;
+
+private:
+    friend class Graphics;
+
+    struct Patch {
+        Bitmap pixels;
+        Vec2i at;
+    };
+
+    /// Binds it to the active unit with everything uploaded, and gives its name.
+    unsigned Bind(const std::shared_ptr<void>& currentContext) const;
+
+    mutable std::string path;
+    mutable Vec2i size{0};
+    mutable std::vector<Patch> patches;
+    mutable unsigned handle = 0;
+    mutable std::weak_ptr<void> context;
+};
+
+}  // namespace holeshot

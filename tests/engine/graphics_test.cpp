@@ -1,0 +1,99 @@
+#include "engine/base/data_node.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/particle_system.h"
+#include "support/engine_test.h"
+
+namespace holeshot {
+namespace {
+
+constexpr Pixel kRedPixel{255, 0, 0, 255}, kGreenPixel{0, 255, 0, 255}, kBlackPixel{0, 0, 0, 255};
+
+class GraphicsTest : public EngineTest {
+protected:
+    MeshRenderer& AddSquare(Object& parent, Vec3 position, Pixel color) {
+        auto& square = parent.AddChild("Square", position).Add<MeshRenderer>(Mesh::Upright({1, 1}), sprite);
+        square.color = Color::From(color);
+        return square;
+    }
+
+    Pixel SeenAt(Vec3 point) {
+        Frames();
+        const Vec2i at = camera.WorldToScreenPoint(point);
+        return engine.Screenshot().At(at.x, at.y);
+    }
+
+    MaterialPtr sprite = engine.graphics.SharedMaterial("Sprite");
+    Camera& camera = scene.Add("Camera", {0, 2, -10}).Add<Camera>();
+};
+
+TEST_F(GraphicsTest, BlitAndPngKeepEveryPixel) {
+    Bitmap noise(256, 128);
+    for (Pixel& pixel : noise.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
+    const MaterialPtr copy = engine.graphics.CreateMaterial("Sprite/Opaque");
+    copy->SetTexture("_MainTex", Texture::Create(*DecodePng(EncodePng(noise))));
+    const TexturePtr target = Texture::Create(256, 128);
+    engine.graphics.Blit(*copy, target.get());
+    EXPECT_TRUE(engine.graphics.Read(target.get()) == noise);
+}
+
+TEST_F(GraphicsTest, NearCoversFarUnlessTheyAreOneGroup) {
+    Object& pair = scene.Add("Pair");
+    pair.SetActive(false);
+    AddSquare(pair, {2, 2, 0}, kRedPixel);
+    AddSquare(pair, {2, 2, 0.1f}, kGreenPixel).order = 1;
+    pair.SetActive(true);
+    for (const float scale : {1.0f, 0.5f}) {
+        engine.graphics.SetRenderScale(scale);
+        EXPECT_EQ(SeenAt({2, 2, 0}), kRedPixel);
+        EXPECT_EQ(SeenAt({-2, 2, 0}), kBlackPixel);
+    }
+    pair.SetActive(false);
+    pair.Add<SortGroup>();
+    pair.SetActive(true);
+    EXPECT_EQ(SeenAt({2, 2, 0}), kGreenPixel);
+}
+
+TEST_F(GraphicsTest, ScreenRaysPassThroughWhatIsSeenThere) {
+    camera.GetObject().SetRotation(FromEuler({20, 15, 0}));
+    const Vec3 point{3, -1, 2};
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Ray ray = camera.ScreenPointToRay(camera.WorldToScreenPoint(point));
+        EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 1e-3f);
+    }
+}
+
+TEST_F(GraphicsTest, DecalLandsOnTheFloorWithinItsReach) {
+    Object& lamp = scene.Add("Lamp", {0, 0.5f, 0});
+    lamp.SetRotation(FromEuler({90, 0, 0}));
+    auto& decal = lamp.Add<DecalProjector>();
+    decal.material = sprite;
+    decal.color = Color::From(kGreenPixel);
+    EXPECT_EQ(SeenAt({0, 0, 0}), kGreenPixel);
+    lamp.SetPosition({0, 1.5f, 0});
+    EXPECT_EQ(SeenAt({0, 0, 0}), kBlackPixel);
+}
+
+TEST_F(GraphicsTest, LowQualityDrawsLess) {
+    AddSquare(scene.Root(), {0, 0, 0}, kRedPixel).minQuality = 2;
+    auto& smoke = scene.Add("Smoke", {4, 0, 0}).Add<ParticleSystem>();
+    Seconds(2);
+    const int atBest = smoke.ParticleCount();
+    EXPECT_EQ(SeenAt({0, 0, 0}), kRedPixel);
+    engine.graphics.SetQualityLevel(0);
+    Seconds(2);
+    EXPECT_LT(smoke.ParticleCount(), atBest / 2);
+    EXPECT_EQ(SeenAt({0, 0, 0}), kBlackPixel);
+}
+
+TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {
+    EXPECT_NO_THROW(engine.graphics.CompileShaders());
+    WriteFile(folder / "bad.frag", "#pragma name \"Bad\"\nvoid main() { fragment = nonsense; }");
+    const auto names = [](const char* what) { return testing::ThrowsMessage<ContentError>(testing::HasSubstr(what)); };
+    EXPECT_THAT([&] { Shader::LoadFolder(folder.Path()).at("Bad").Use(); }, names("bad.frag"));
+    EXPECT_THAT([&] { engine.pictures.Get("no/such"); }, names("no/such"));
+    EXPECT_THAT([&] { engine.graphics.CreateMaterial("Nothing"); }, names("Nothing"));
+}
+
+}  // namespace
+}  // namespace holeshot
