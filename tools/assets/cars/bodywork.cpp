@@ -102,7 +102,7 @@ Bitmap DrawWheelWell(const CarShape& shape, const Skin& shell) {
         if (shell.At(point).finish == Finish::Glass) {
             const bool underRoof = shape.body.At(point).depth > kRoofDepth && shape.Top(point.x) - point.y < 6.5f;
             if (dashboard.At(point).Inside() || underRoof) return Color::Hex(0x171a24);
-            return Color::Hex(0x66809c, 0.85f);
+            return Color::Hex(0x587090, 0.85f);
         }
         const bool betweenArches = point.x > shape.X("tailArch") - 3 && point.x < shape.X("noseArch") + 3;
         if (!betweenArches || point.y < shape.Under(point.x) - 1.5f) return kClear;

@@ -34,7 +34,11 @@ const Brush kBrushes[] = {
     {"black", Finish::Trim, 0x0e1016},
     {"canvas", Finish::Trim, 0x4a3c34, 0.7f, 3},
     {"alloy", Finish::Trim, 0x9aa2b0, 0.7f},
-    {"white", Finish::Trim, 0xe8e8e4},
+    {"white", Finish::Decal, 0xe8e8e4},
+    {"red", Finish::Decal, 0xe8352c},
+    {"grey", Finish::Decal, 0x363a45},
+    {"ink", Finish::Decal, 0x14161c},
+    {"moulding", Finish::Decal, 0x363a45, 0.8f},
     {"accent", Finish::Trim, 0xe8352c, 0.4f},
     {"chrome", Finish::Trim, 0xe4ecf8, 0.8f, 2, Pattern::Mirror, 0.7f},
     {"carbon", Finish::Trim, 0x4a5060, 0.7f, 1.5f, Pattern::Weave},
@@ -88,7 +92,7 @@ void Apply(const Brush& brush, Texel& texel, Vec2 point, const Probe& probe) {
 void Draw(Skin& skin, const CarShape& shape, const Brush& brush, const Figure& figure, bool adds) {
     const bool glows = brush.emission != Vec3(0) && brush.emission.x * brush.emission.y == 0;
     const Rect bounds = figure.Bounds(), frame = skin.Frame();
-    const float reach = glows ? std::min(kHaloReach, 2 + glm::length(bounds.Size())) : 2;
+    const float reach = glows ? std::min(kHaloReach, 5 + glm::length(bounds.Size())) : 2;
     skin.Each({bounds.min - reach, bounds.max + reach}, [&](Vec2 point, Texel& texel) {
         const Probe probe = figure.At(point);
         if (probe.Inside() && (adds || texel.finish != Finish::None) && !shape.Arch(point).Inside()) {
@@ -96,7 +100,8 @@ void Draw(Skin& skin, const CarShape& shape, const Brush& brush, const Figure& f
             return;
         }
         if (probe.depth > -1 && texel.finish == Finish::Paint) texel.color = texel.color * brush.shadow;
-        if (glows && texel.finish != Finish::Lens) {
+        // A bright lens has a lamp of its own behind it, whose colour must stay pure.
+        if (glows && (texel.finish != Finish::Lens || texel.color.r < 0.5f)) {
             const float margin = std::min(point.x - frame.min.x, frame.max.x - point.x);
             const float fade = Clamp01(1 + probe.depth / reach) * Clamp01(margin / 6);
             texel.emission = glm::max(texel.emission, brush.emission * kHaloStrength * fade * fade);

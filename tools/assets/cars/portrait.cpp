@@ -17,7 +17,7 @@ Color Shade(const Texel& texel, Vec2 point, const PaintRamp& paint) {
     }
     if (texel.finish != Finish::Paint) return (texel.color * (0.5f + 0.8f * light)).WithAlpha(1);
 
-    const float tone = std::floor((light + (normal.y > 0 ? 0.14f : -0.12f)) * 9 + 0.5f) / 9;
+    const float tone = std::floor((light + (normal.y > 0 ? 0.06f : -0.18f)) * 9 + 0.5f) / 9;
     const Color lit = Lerp(paint.low, paint.high, tone);
     return (Lerp(lit, kSky, normal.y > 0.53f ? 0.45f : normal.y > 0.3f ? 0.1f : 0) * texel.color).WithAlpha(1);
 }
@@ -66,7 +66,7 @@ Bitmap KitIcon(const Skin& shell, const Skin& part, const Figure& panel) {
     Skin car = shell;
     car.Overlay(part);
     const Rect view = panel.Bounds();
-    const float zoom = view.Size().x < 34 && view.Size().y < 28 ? 2 : 1;
+    const float zoom = view.Size().x < 28 && view.Size().y < 19 ? 2 : 1;
     Bitmap icon(kIconSize.x, kIconSize.y);
     for (int y = 0; y < kIconSize.y; ++y) {
         for (int x = 0; x < kIconSize.x; ++x) {

@@ -61,7 +61,8 @@ LayerMaps Skin::Maps(Vec2i corner, Vec2i size) const {
             const auto is = [&](Finish finish) { return texel.finish == finish ? 1.0f : 0.0f; };
             maps.diffuse.At(x, y) = texel.color.WithAlpha(1).ToPixel();
             maps.normal.At(x, y) = Color{normal.x, normal.y, normal.z, 1}.ToPixel();
-            maps.mask.At(x, y) = Color{is(Finish::Paint), is(Finish::Glass), is(Finish::Lens), 1}.ToPixel();
+            const float paint = is(Finish::Paint) + 0.25f * is(Finish::Decal);
+            maps.mask.At(x, y) = Color{paint, is(Finish::Glass), is(Finish::Lens), 1}.ToPixel();
         }
     }
     return maps;

@@ -7,7 +7,8 @@
 
 namespace holeshot::assets::cars {
 
-enum class Finish { None, Paint, Glass, Lens, Trim };
+/// Trim and decals both keep their own colour, but a livery covers a decal.
+enum class Finish { None, Paint, Glass, Lens, Trim, Decal };
 
 /// One pixel of bodywork.
 struct Texel {
