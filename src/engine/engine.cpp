@@ -15,9 +15,10 @@ Engine::~Engine() {
 
 void Engine::RunFrame(float seconds, double wallClock) {
     clock.BeginFrame(seconds, wallClock);
-    scenes.ApplyChanges();
+    if (scenes.ApplyChanges()) ui.UpdateLayout();
     platform->PollEvents(input);
     input.BeginFrame();
+    ui.RouteInput();
 
     while (clock.NextPhysicsStep()) {
         ++stepCount;
@@ -32,9 +33,13 @@ void Engine::RunFrame(float seconds, double wallClock) {
     StartNew();
     Call(&Component::OnLateFrame);
     for (Scene* scene : scenes.Loaded()) scene->EndFrame();
+    ui.UpdateLayout(/*hiddenToo=*/false);
 }
 
-void Engine::Draw() { stage.DrawAll(); }
+void Engine::Draw() {
+    stage.DrawAll();
+    ui.Draw();
+}
 
 Bitmap Engine::Screenshot() {
     Draw();

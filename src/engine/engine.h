@@ -14,6 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tasks/worker.h"
+#include "engine/ui/flow.h"
+#include "engine/ui/ui.h"
 
 namespace holeshot {
 
@@ -58,6 +60,8 @@ public:
     Graphics graphics{*platform, clock, ContentPath("shaders")};
     Pictures pictures{scheduler, options.gameFolder + "/assets"};
     Stage stage{graphics};
+    Ui ui{*platform, graphics, input};
+    Flow flow;
     Scenes scenes{*this};
 
 private:

@@ -50,8 +50,10 @@ Scene* Scenes::Find(std::string_view name) const {
 
 Scene* Scenes::Active() const { return active || loaded.empty() ? active.Get() : loaded.front().get(); }
 
-void Scenes::ApplyChanges() {
-    for (const auto& change : std::exchange(changes, {})) change();
+bool Scenes::ApplyChanges() {
+    const auto asked = std::exchange(changes, {});
+    for (const auto& change : asked) change();
+    return !asked.empty();
 }
 
 void Scenes::UnloadAll() {

@@ -40,7 +40,8 @@ public:
         return nullptr;
     }
 
-    void ApplyChanges();
+    /// True when there were any.
+    bool ApplyChanges();
     void UnloadAll();
 
 private:

@@ -1,0 +1,5 @@
+#pragma name "Interface"
+
+uniform sampler2D _MainTex = vec4(1.0);
+
+void main() { fragment = texture(_MainTex, uv) * tint; }

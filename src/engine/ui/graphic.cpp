@@ -1,0 +1,69 @@
+#include "engine/ui/graphic.h"
+
+namespace holeshot {
+namespace {
+
+void AddRect(Mesh& mesh, const Rect& rect, const Rect& uv, Color color) {
+    if (!rect.IsEmpty()) mesh.AddQuad({rect.min, 0}, kRight * rect.Size().x, kUp * rect.Size().y, uv, color);
+}
+
+void AddFan(Mesh& mesh, const Rect& rect, float share, Color color) {
+    const auto at = [&](Vec2 uv) { return Vertex{{rect.min + rect.Size() * uv, 0}, uv, color.ToPixel()}; };
+    const auto rim = [&](float turns) {
+        const Vec2 way{-std::sin(turns * 2 * kPi), -std::cos(turns * 2 * kPi)};
+        return at(0.5f + 0.5f * way / std::max(std::abs(way.x), std::abs(way.y)));
+    };
+    // In eighths, so that every corner of the square is a vertex.
+    for (float from = 0; from < share; from += 0.125f) {
+        mesh.vertices.insert(mesh.vertices.end(), {at(Vec2(0.5f)), rim(from), rim(std::min(from + 0.125f, share))});
+    }
+}
+
+}  // namespace
+
+const Texture* Box::BuildMesh(const Brush& brush, Mesh& mesh) {
+    const Rect& rect = brush.rect;
+    const float largest = std::min(rect.Size().x, rect.Size().y) / 2;
+    const int thickness = outline > 0 ? std::max(1, RoundHalfEven(outline * brush.pixelsPerUnit)) : 0;
+    const int pixels =
+        std::max(Truncate(std::min(radius, largest) * brush.pixelsPerUnit), thickness > 0 ? thickness + 1 : 0);
+    const Rect uv = brush.atlas.RoundedSquare(pixels, thickness);
+
+    // Nine patches: the corners as drawn, and the middle texels stretched between them.
+    const float corner = static_cast<float>(pixels) / brush.pixelsPerUnit;
+    const Vec2 cornerUv = uv.Size() * (static_cast<float>(pixels) / static_cast<float>(2 * pixels + 2));
+    const Vec2 edges[] = {rect.min, rect.min + corner, rect.max - corner, rect.max};
+    const Rect spans[] = {{uv.min, uv.min + cornerUv}, {uv.Center(), uv.Center()}, {uv.max - cornerUv, uv.max}};
+    const size_t first = mesh.vertices.size();
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (thickness > 0 && x == 1 && y == 1) continue;
+            AddRect(mesh, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
+                    {{spans[x].min.x, spans[y].min.y}, {spans[x].max.x, spans[y].max.y}}, color);
+        }
+    }
+    for (size_t i = first; shade != kWhite && i < mesh.vertices.size(); ++i) {
+        const Vec2 part = (Vec2(mesh.vertices[i].position) - rect.min) / rect.Size();
+        mesh.vertices[i].color = (color * Lerp(kWhite, shade, shadesAcross ? part.x : 1 - part.y)).ToPixel();
+    }
+    return brush.atlas.GetTexture().get();
+}
+
+const Texture* Image::BuildMesh(const Brush& brush, Mesh& mesh) {
+    if (!sprite && !material) return nullptr;
+    Rect rect = brush.rect;
+    if (sprite && keepsAspect) {
+        const Vec2 room = rect.Size();
+        const Vec2 half = glm::min(room, Vec2(room.y * sprite->AspectRatio(), room.x / sprite->AspectRatio())) / 2.0f;
+        rect = {rect.Center() - half, rect.Center() + half};
+    }
+    const float share = fill == Fill::Whole ? 1 : Clamp01(fillAmount);
+    if (fill == Fill::Round) {
+        AddFan(mesh, rect, share, color);
+    } else {
+        AddRect(mesh, {rect.min, {Lerp(rect.min.x, rect.max.x, share), rect.max.y}}, {{0, 0}, {share, 1}}, color);
+    }
+    return sprite.get();
+}
+
+}  // namespace holeshot

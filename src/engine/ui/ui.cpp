@@ -1,0 +1,128 @@
+#include "engine/ui/ui.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/ui/layout.h"
+
+namespace holeshot {
+namespace {
+
+constexpr Color kPressedTint{0.72f, 0.72f, 0.72f, 1};
+constexpr Color kDisabledTint{0.7f, 0.7f, 0.7f, 0.5f};
+constexpr float kPressedScale = 0.97f;
+
+/// Where a widget's anchors put it in its parent's rectangle.
+Rect AnchoredSlot(const Widget& widget, const Rect& parent) {
+    const Vec2 low = parent.min + parent.Size() * widget.anchorMin,
+               high = parent.min + parent.Size() * widget.anchorMax;
+    const Vec2 corner = low + widget.position - widget.size * widget.pivot;
+    return {corner, corner + glm::max(high - low + widget.size, 0.0f)};
+}
+
+}  // namespace
+
+Rect Ui::Item::Shown() const { return widget ? widget->ScreenRect().Intersect(clip) : Rect{}; }
+
+float Ui::PixelsPerUnit() const {
+    const Vec2 ratio = Vec2(platform.ScreenSize()) / kReferenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+void Ui::UpdateLayout(bool hiddenToo) {
+    const Rect screen{{0, 0}, platform.ScreenSize()};
+    const float scale = PixelsPerUnit();
+    items.clear();
+    std::ranges::stable_sort(canvases, {}, &Canvas::order);
+    for (const Canvas* canvas : canvases) {
+        LayOut(*canvas->GetObject().Get<Widget>(), {{0, 0}, screen.max / scale}, {{0, 0}, {scale, 0}, {0, scale}},
+               {.clip = screen}, true, hiddenToo);
+    }
+}
+
+void Ui::LayOut(Widget& widget, const Rect& slot, const Affine& parent, Item item, bool shown, bool hiddenToo) {
+    shown = shown && !widget.hidden;
+    if (!shown && !hiddenToo) return;
+    const Object& object = widget.GetObject();
+    const Layout* layout = object.Get<Layout>();
+    Control* control = object.Get<Control>();
+
+    widget.laidSize = slot.Size();
+    if (layout && layout->fitsContent) widget.laidSize = layout->Fit(widget.laidSize);
+    if (const auto* fitter = object.Get<AspectRatioFitter>()) widget.laidSize = fitter->Fit(widget.laidSize);
+
+    const Vec2 pivot = slot.min + slot.Size() * widget.pivot;
+    const Vec2 turn{std::cos(Radians(widget.rotation)), std::sin(Radians(widget.rotation))};
+    // On a whole pixel, so that text stays sharp.
+    widget.toScreen = {glm::round(parent.Apply(pivot)), parent.Turn(turn * widget.scale.x),
+                       parent.Turn(Vec2(-turn.y, turn.x) * widget.scale.y)};
+    widget.anchorToScreen = {parent.Apply(pivot - widget.position), parent.x, parent.y};
+
+    item.widget = widget;
+    item.tint.a *= widget.alpha;
+    item.takesTouches &= widget.takesTouches;
+    if (const auto* button = dynamic_cast<const Button*>(control)) {
+        item.tint = item.tint * (!button->interactable ? kDisabledTint : button->IsPressed() ? kPressedTint : kWhite);
+        if (button->IsPressed()) {
+            Affine& toScreen = widget.toScreen;
+            toScreen = {toScreen.Apply(widget.LocalRect().Center() * (1 - kPressedScale)), toScreen.x * kPressedScale,
+                        toScreen.y * kPressedScale};
+        }
+    }
+    for (size_t i = 0; shown && i < object.Components().size(); ++i) {
+        Component* component = object.Components()[i].get();
+        if (!component->IsEnabled()) continue;
+        item.graphic = dynamic_cast<Graphic*>(component);
+        item.control = component == control ? control : nullptr;
+        if (item.graphic || item.control) items.push_back(item);
+    }
+    if (widget.clips) item.clip = item.Shown();
+
+    const Rect rect = widget.LocalRect();
+    const auto arranged = layout ? layout->Arrange(rect.Size()) : std::vector<std::pair<Widget*, Rect>>();
+    auto next = arranged.begin();
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        Widget* child = object.Child(i).IsActive() ? object.Child(i).Get<Widget>() : nullptr;
+        if (!child) continue;
+        Rect childSlot = AnchoredSlot(*child, rect);
+        if (next != arranged.end() && next->first == child) {
+            childSlot = {rect.min + next->second.min, rect.min + next->second.max};
+            ++next;
+        }
+        LayOut(*child, childSlot, widget.toScreen, item, shown, hiddenToo);
+    }
+}
+
+void Ui::Draw() {
+    if (items.empty()) return;
+    if (!atlas) atlas.emplace();
+    const int generation = atlas->Generation();
+    BuildMeshes();
+    // If the atlas filled up on the way, what was built before that points into the old one.
+    if (atlas->Generation() != generation) BuildMeshes();
+    const Vec2 screen = platform.ScreenSize();
+    graphics.Draw(list, glm::ortho(0.0f, screen.x, 0.0f, screen.y), nullptr);
+}
+
+void Ui::BuildMeshes() {
+    const MaterialPtr plain = graphics.SharedMaterial("Interface");
+    list.Clear();
+    Mesh mesh;
+    for (const Item& item : items) {
+        if (!item.graphic || item.tint.a <= 0 || item.graphic->color.a <= 0 || item.Shown().IsEmpty()) continue;
+        mesh.vertices.clear();
+        const Texture* texture = item.graphic->BuildMesh({*atlas, PixelsPerUnit(), item.widget->LocalRect()}, mesh);
+        if (mesh.vertices.empty()) continue;
+        auto* effect = item.graphic->GetObject().Get<MeshEffect>();
+        if (effect && effect->IsEnabled()) effect->ModifyMesh(mesh.vertices);
+
+        const Material* material = item.graphic->material ? item.graphic->material.get() : plain.get();
+        Mesh& out = list.With({material, texture, item.clip});
+        const Affine toScreen = item.widget->ToScreen();
+        for (const Vertex& vertex : mesh.vertices) {
+            const Pixel color = item.tint == kWhite ? vertex.color : (Color::From(vertex.color) * item.tint).ToPixel();
+            out.vertices.push_back({{toScreen.Apply(vertex.position), 0}, vertex.uv, color});
+        }
+    }
+}
+
+}  // namespace holeshot

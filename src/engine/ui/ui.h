@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/gfx/graphics.h"
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+
+namespace holeshot {
+
+class TextField;
+
+/// Lays out and draws every canvas, and hands touches and keys to the controls.
+class Ui {
+public:
+    /// The screen is scaled so that at least this much fits.
+    static inline const Vec2 kReferenceSize{1280, 720};
+
+    /// A graphic or a control that showed in the last layout.
+    struct Item {
+        /// The part of the screen that it covers.
+        Rect Shown() const;
+
+        Ref<Widget> widget;
+        Ref<Graphic> graphic;
+        Ref<Control> control;
+        Rect clip;
+        Color tint = kWhite;
+        bool takesTouches = true;
+    };
+
+    Ui(Platform& platform, Graphics& graphics, const Input& input)
+        : platform(platform), graphics(graphics), input(input) {}
+
+    float PixelsPerUnit() const;
+    /// Runs each frame for what shows. Call it to know the sizes of what was just made, hidden or not.
+    void UpdateLayout(bool hiddenToo = true);
+    void Draw();
+    void RouteInput();
+
+    /// From back to front.
+    const std::vector<Item>& Items() const { return items; }
+    /// The topmost item that stops a touch there, or null.
+    const Item* ItemAt(Vec2 point) const;
+    Control* ControlAt(Vec2 point) const;
+    /// Whether the finger in that place landed on the interface, and so is not meant for the scene behind.
+    bool HasFinger(int place) const { return landedOnUi[place]; }
+
+    TextField* Focused() const;
+    void SetFocus(TextField* field);
+
+private:
+    friend class Canvas;
+    friend class Control;
+
+    struct Grip {
+        Ref<Control> control;
+        /// The finger's place, or none for a key.
+        std::optional<int> place;
+        bool dragging = false;
+    };
+
+    void Add(Canvas& canvas) { canvases.push_back(&canvas); }
+    void Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
+    void LayOut(Widget& widget, const Rect& slot, const Affine& parent, Item inherited, bool shown, bool hiddenToo);
+    void BuildMeshes();
+
+    void RouteFinger(int place, const Finger& finger);
+    void RouteKeys();
+    void Press(Control& control, std::optional<int> place, const Finger& finger);
+    void Release(Control& control, const Finger& finger, bool clicked);
+    void LetGo(Control& control);
+
+    Platform& platform;
+    Graphics& graphics;
+    const Input& input;
+    std::optional<Atlas> atlas;
+    std::vector<Canvas*> canvases;
+    std::vector<Item> items;
+    DrawList list;
+    std::vector<Grip> grips;
+    std::bitset<Input::kMaxFingers> landedOnUi;
+    Ref<Control> focus;
+};
+
+}  // namespace holeshot

@@ -1,0 +1,127 @@
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
+#include "support/engine_test.h"
+
+namespace holeshot {
+namespace {
+
+class UiTest : public EngineTest {
+protected:
+    UiTest() { canvas.Add<Canvas>(); }
+
+    Button& AddButton(Object& parent, const std::string& name, const Place& place) {
+        auto& button = AddWidget(parent, name, place).Add<Button>();
+        button.onPress.Listen([this, name] { heard += "+" + name; });
+        button.onRelease.Listen([this, name] { heard += "-" + name; });
+        button.onClick.Listen([this] { heard += "!"; });
+        return button;
+    }
+
+    void Touch(int finger, TouchPhase phase, Vec2 at) {
+        engine.input.ReportTouch(finger, phase, at);
+        Frames();
+    }
+
+    void Tap(Vec2 at) {
+        engine.input.ReportTouch(0, TouchPhase::Began, at);
+        engine.input.ReportTouch(0, TouchPhase::Ended, at);
+        Frames(2);
+    }
+
+    Object& canvas = AddWidget(scene.Root(), "Canvas");
+    std::string heard;
+};
+
+TEST_F(UiTest, FingersAndKeysHoldButtonsAtOnce) {
+    AddButton(canvas, "a", Place::Left(100));
+    AddButton(canvas, "b", Place::Right(100));
+    AddButton(canvas, "c", Place::Sized(100, 100)).key = Key::W;
+    Frames();
+    Touch(1, TouchPhase::Began, {50, 300});
+    Touch(2, TouchPhase::Began, {1250, 300});
+    engine.input.ReportKey(Key::W, true);
+    engine.input.ReportKey(Key::W, false);
+    Frames(2);
+    Touch(1, TouchPhase::Ended, {50, 300});
+    Touch(2, TouchPhase::Ended, {900, 300});
+    EXPECT_EQ(heard, "+a+b+c-c!-a!-b");
+}
+
+TEST_F(UiTest, CoveredDisabledAndHiddenButtonsTakeNothing) {
+    Button& button = AddButton(canvas, "a", Place::Fill());
+    button.key = Key::W;
+    Object& panel = AddWidget(canvas, "Panel");
+    panel.Add<Box>().blocksTouches = true;
+    View& view = panel.Add<View>();
+    view.Show();
+    Frames();
+    engine.input.ReportKey(Key::W, true);
+    Tap({50, 50});
+    view.Hide();
+    button.interactable = false;
+    Frames();
+    Tap({50, 50});
+    EXPECT_EQ(heard, "");
+    button.interactable = true;
+    Tap({50, 50});
+    EXPECT_EQ(heard, "+a-a!");
+}
+
+TEST_F(UiTest, DraggingAListScrollsItInsteadOfClicking) {
+    Object& window = AddWidget(canvas, "List", Place::Bottom(100));
+    auto& scroll = window.Add<ScrollView>(ScrollView::Axis::Horizontal);
+    Object& content = AddWidget(window, "Content", Place::Left(0));
+    content.Add<Layout>(Layout::Kind::Row).fitsContent = true;
+    scroll.content = content.Get<Widget>();
+    for (const char* name : {"a", "b", "c", "d"}) AddButton(content, name, Place::Left(640));
+    Frames();
+    Touch(0, TouchPhase::Began, {1000, 50});
+    Touch(0, TouchPhase::Moved, {360, 50});
+    Frames(20);
+    Touch(0, TouchPhase::Ended, {360, 50});
+    EXPECT_NEAR(scroll.Position(), 0.5f, 0.001f);
+    Tap({1000, 50});
+    EXPECT_EQ(heard, "+b-b+c-c!");
+}
+
+TEST_F(UiTest, FieldEditsByCharacterAndTextStaysInItsRectangle) {
+    Object& object = AddWidget(canvas, "Field", Place::At(anchor::kBottomLeft, {100, 100}, {120, 40}));
+    auto& field = object.Add<TextField>();
+    field.label = object.Add<Label>();
+    Frames();
+    Tap({150, 120});
+    engine.input.ReportText("Añ😀\b\xff漢 and a name that goes on and on");
+    Frames(2);
+    EXPECT_TRUE(field.Text().starts_with("Añ\uFFFD漢"));
+
+    const Bitmap screen = engine.Screenshot();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < screen.Height(); ++y) {
+        for (int x = 0; x < screen.Width(); ++x) {
+            (field.GetWidget().ScreenRect().Contains(Vec2(x, y)) ? inside : outside) += screen.At(x, y).r > 0;
+        }
+    }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiTest, SignalsMoveTheFlowAlongItsEdgesOnly) {
+    FlowGraph graph;
+    graph.AddScreen("Home");
+    graph.AddScreen("Shop", "Home");
+    engine.flow.Install(graph);
+    engine.flow.Activate("Home");
+    const View& home = AddWidget(canvas, "Home").Add<View>("Home");
+    const View& shop = AddWidget(canvas, "Shop").Add<View>("Shop");
+    Frames();
+    engine.flow.Send(Signal::Back());
+    EXPECT_TRUE(home.IsVisible() && !shop.IsVisible());
+    engine.flow.Send(Signal::Open("Shop"));
+    EXPECT_TRUE(!home.IsVisible() && shop.IsVisible());
+    engine.flow.Send(Signal::Back());
+    EXPECT_EQ(engine.flow.ActiveNode(), "Home");
+}
+
+}  // namespace
+}  // namespace holeshot
