@@ -34,6 +34,10 @@ Outfit::Outfit(const Studio& studio, const DataNode& model) {
     const DataNode coat = Entry(studio, "paints", model["stockPaints"].Items().at(0));
     paint = {coat["colorLow"].As<Color>(), coat["colorHigh"].As<Color>()};
 
+    if (const auto wraps = model["stockLiveries"].Items(); !wraps.empty()) {
+        livery = draw(Entry(studio, "liveries", wraps.front())["liveryDiffuse"]);
+    }
+
     const auto addLayer = [&](const DataNode& part, const std::string& name, const DataNode& color, int count) {
         if (!part.Find(name + "Diffuse")) return;
         wheel.push_back({draw(part[name + "Diffuse"]), draw(part[name + "Normal"]), draw(part[name + "Decal"]),
@@ -76,6 +80,11 @@ Color Outfit::Wheel(Vec2 offset) const {
 }
 
 Color Outfit::Cabin(Vec2 offset) const { return Over(Centred(seat, offset), Centred(steeringWheel, offset)); }
+
+PaintRamp Outfit::Paint(Vec2i pixel) const {
+    const Color wrap = Centred(livery, pixel - livery.Size() / 2);
+    return {Over(paint.low, wrap * Color::Hex(0x5c5c75)), Over(paint.high, wrap)};
+}
 
 void Outfit::FitSpoiler(Skin& car, Vec2 foot) const {
     const Vec2 reach = spoiler.diffuse.Size() / 2;

@@ -18,8 +18,8 @@ struct Outfit {
     /// The seat and the steering wheel; `offset` is from the hip point, in pixels.
     Color Cabin(Vec2 offset) const;
     void FitSpoiler(Skin& car, Vec2 foot) const;
-
-    PaintRamp paint;
+    /// The paint, or the livery over it; `pixel` is in the body texture.
+    PaintRamp Paint(Vec2i pixel) const;
 
 private:
     /// A texture of the wheel, repeated around the hub.
@@ -30,7 +30,8 @@ private:
     };
 
     std::vector<WheelLayer> wheel;
-    Bitmap seat, steeringWheel;
+    PaintRamp paint;
+    Bitmap livery, seat, steeringWheel;
     LayerMaps spoiler;
 };
 

@@ -56,7 +56,7 @@ Bitmap Portrait(const CarShape& shape, Skin car, const Bitmap& wheelWell, const 
             for (const Vec2 hub : {shape.FrontHub(), shape.RearHub()}) {
                 color = Over(color, WheelPixel(outfit, point - hub, shape.wheelRadius));
             }
-            portrait.At(x, y) = Over(color, ShadeOutlined(car, point, outfit.paint)).ToPixel();
+            portrait.At(x, y) = Over(color, ShadeOutlined(car, point, outfit.Paint(pixel))).ToPixel();
         }
     }
     return portrait;
