@@ -57,17 +57,39 @@ void SaveSheet(const Studio& studio, const std::string& path, std::span<const Sh
 
 }  // namespace
 
-void DrawParts(const Studio& studio) {
-    std::map<std::string, DataNode> files;
-    Drawings drawings;
+PartPictures::PartPictures(const Studio& studio) : base(PoseWithInks(studio.Describe("art/part_inks.json"))) {
     for (const std::string& path : studio.Descriptions("art/parts")) {
         const DataNode& file = files.emplace(path, studio.Describe(path)).first->second;
         for (const auto& [name, drawing] : file["drawings"].Fields()) {
             if (!drawings.emplace(name, drawing).second) drawing.Fail("has the name of another drawing");
         }
     }
+}
 
-    const Pose base = PoseWithInks(studio.Describe("art/part_inks.json"));
+Bitmap PartPictures::Draw(const std::string& key) const {
+    for (const auto& [path, file] : files) {
+        for (const DataNode& set : file["sets"].Items()) {
+            const std::string folder = "parts/" + set["folder"].As<std::string>() + "/";
+            if (!key.starts_with(folder)) continue;
+            const auto maps = set["maps"].Items();
+            for (const auto& [ending, pose] : Variants(set, base.Within(set))) {
+                for (const auto& [name, picture] : set["pictures"].Fields()) {
+                    for (const DataNode& map : maps) {
+                        if (key != folder + name + ending + (maps.size() > 1 ? "_" + map.As<std::string>() : ""))
+                            continue;
+                        Relief relief(set["size"].As<Vec2i>());
+                        Sculptor(drawings, relief).Carve(picture, pose);
+                        return TakeMap(relief, map);
+                    }
+                }
+            }
+        }
+    }
+    throw ContentError("no part picture has the key " + key);
+}
+
+void DrawParts(const Studio& studio) {
+    const auto [files, drawings, base] = PartPictures(studio);
     for (const auto& [path, file] : files) {
         std::vector<SheetCell> sheet;
         for (const DataNode& set : file["sets"].Items()) DrawSet(studio, set, drawings, base, sheet);
