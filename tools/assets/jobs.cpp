@@ -1,9 +1,15 @@
 #include "assets/jobs.h"
 
-#include "assets/sounds/sounds.h"
+#include "assets/drawing/drawing_jobs.h"
 
 namespace holeshot::assets {
 
-std::vector<Job> Jobs() { return {{"sounds", MakeSounds}}; }
+std::vector<Job> Jobs() {
+    return {
+        {"icons", DrawIcons},
+        {"places", DrawPlaces},
+        {"people", DrawPeople},
+    };
+}
 
 }  // namespace holeshot::assets

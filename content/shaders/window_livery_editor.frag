@@ -1,0 +1,4 @@
+#pragma name "Shader Graphs/windowLiveryEditor"
+// Stronger than on the road, so that the painter sees each stroke.
+const float kFilm = 0.8;
+#include "car_window_livery.glsl"

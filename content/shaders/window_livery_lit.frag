@@ -1,0 +1,4 @@
+#pragma name "Shader Graphs/windowLiveryLit"
+// Perforated film: the cabin still shows through.
+const float kFilm = 0.45;
+#include "car_window_livery.glsl"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "assets/cars/outfit.h"
+
+namespace holeshot::assets::cars {
+
+/// The car shaded much as the game's shaders do it, on its wheels and cropped.
+Bitmap Portrait(const CarShape& shape, Skin car, const Bitmap& wheelWell, const Outfit& outfit);
+
+/// A close view of `panel` and `part` in colour, on a ghost of the rest of the car.
+Bitmap KitIcon(const Skin& shell, const Skin& part, const Figure& panel);
+
+}  // namespace holeshot::assets::cars
