@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kMass = 900;
 /// Above the hubs, where the drive force is applied, so that a hard launch lifts the nose.
-const Vec3 kCenterOfMass{0, 0.28f, 0};
+const Vec3 kCenterOfMass{0, 0.19f, 0};
 const Vec3 kHullSize{1.6f, 1, 4.1f};
 const Vec3 kHullCenter{0, 0.5f, 0};
 constexpr float kHullFriction = 0.1f;
