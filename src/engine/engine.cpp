@@ -1,9 +1,14 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
+
 namespace holeshot {
 
 Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
-    : options(std::move(engineOptions)), platform(std::move(device)), random(options.seed) {}
+    : options(std::move(engineOptions)),
+      platform(std::move(device)),
+      random(options.seed),
+      audio(std::make_unique<Audio>(options.audio)) {}
 
 Engine::~Engine() {
     Call(&Component::OnQuit);
@@ -34,6 +39,7 @@ void Engine::RunFrame(float seconds, double wallClock) {
     Call(&Component::OnLateFrame);
     for (Scene* scene : scenes.Loaded()) scene->EndFrame();
     ui.UpdateLayout(/*hiddenToo=*/false);
+    audio->Update(seconds);
 }
 
 void Engine::Draw() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/device/platform.h"
@@ -19,6 +20,8 @@
 
 namespace holeshot {
 
+class Audio;
+
 struct EngineOptions {
     /// Where saves and preferences are kept.
     std::string dataFolder;
@@ -27,6 +30,7 @@ struct EngineOptions {
     uint64_t seed = 1;
     /// Each frame waits for the file and network work in flight, so that a run can be repeated exactly.
     bool lockstep = false;
+    AudioOutput audio = AudioOutput::None;
 };
 
 /// The platform layer's services, and the frame that drives them.
@@ -44,6 +48,7 @@ public:
 
     int64_t StepCount() const { return stepCount; }
     std::string ContentPath(const std::string& file) const { return options.gameFolder + "/content/" + file; }
+    Audio& GetAudio() const { return *audio; }
 
     const EngineOptions options;
     const std::unique_ptr<Platform> platform;
@@ -62,6 +67,7 @@ public:
     Stage stage{graphics};
     Ui ui{*platform, graphics, input};
     Flow flow;
+    const std::unique_ptr<Audio> audio;
     Scenes scenes{*this};
 
 private:

@@ -2,6 +2,7 @@
 
 #include "assets/cars/cars.h"
 #include "assets/parts/parts_job.h"
+#include "assets/sounds/sounds.h"
 
 namespace holeshot::assets {
 
@@ -9,6 +10,7 @@ std::vector<Job> Jobs() {
     return {
         {"cars", DrawCars},
         {"parts", DrawParts},
+        {"sounds", MakeSounds},
     };
 }
 

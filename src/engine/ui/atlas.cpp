@@ -2,8 +2,8 @@
 
 #include <ft2build.h>
 #include <map>
-#include <utility>
 #include <utf8.h>
+#include <utility>
 #include FT_FREETYPE_H
 
 #include "engine/base/data_node.h"

@@ -1,0 +1,84 @@
+#include "stores/cars/vehicle.h"
+
+namespace holeshot {
+
+void Vehicle::Serialise(Archive& archive) {
+    SAVED_FIELD(Name);
+    SAVED_FIELD(Id);
+    SAVED_FIELD(Mileage);
+    SAVED_FIELD(NewTestParam);
+    SAVED_FIELD(FlameKitID);
+    SAVED_FIELD(TirePressure);
+    SAVED_FIELD(FrontSuspensionHeight);
+    SAVED_FIELD(RearSuspensionHeight);
+    SAVED_FIELD(SuspensionStiffness);
+    SAVED_FIELD(NosPressure);
+    SAVED_FIELD(Afterburn);
+    SAVED_FIELD(Balance);
+    SAVED_FIELD(Distribution);
+    SAVED_FIELD(FrontRimSize);
+    SAVED_FIELD(RearRimSize);
+    SAVED_FIELD(FrontWheelSize);
+    SAVED_FIELD(RearWheelSize);
+    SAVED_FIELD(GearRatios);
+    SAVED_FIELD(FinalDrive);
+    SAVED_FIELD(EngineID);
+    SAVED_FIELD(InductionID);
+    SAVED_FIELD(InductionIDSecondary);
+    SAVED_FIELD(TransmissionID);
+    SAVED_FIELD(IntakeID);
+    SAVED_FIELD(PistonID);
+    SAVED_FIELD(NitrousID);
+    SAVED_FIELD(HeadersID);
+    SAVED_FIELD(ClutchID);
+    SAVED_FIELD(IntercoolerID);
+    SAVED_FIELD(EcuID);
+    SAVED_FIELD(ExhaustID);
+    SAVED_FIELD(BrakeDiskID);
+    SAVED_FIELD(BrakeCaliperID);
+    SAVED_FIELD(SpringID);
+    SAVED_FIELD(DrivetrainID);
+    SAVED_FIELD(WeightKitID);
+    SAVED_FIELD(TiresID);
+    SAVED_FIELD(ConversionID);
+    SAVED_FIELD(FrontBumperID);
+    SAVED_FIELD(RearBumperID);
+    SAVED_FIELD(SideSkirtID);
+    SAVED_FIELD(FrontFenderID);
+    SAVED_FIELD(RearFenderID);
+    SAVED_FIELD(HoodID);
+    SAVED_FIELD(RoofID);
+    SAVED_FIELD(MirrorID);
+    SAVED_FIELD(TrunkID);
+    SAVED_FIELD(FrontLightID);
+    SAVED_FIELD(RearLightID);
+    SAVED_FIELD(ExhaustTipID);
+    SAVED_FIELD(TrunkSpoilerID);
+    SAVED_FIELD(SeatID);
+    SAVED_FIELD(SteeringWheelID);
+    SAVED_FIELD(RollcageID);
+    SAVED_FIELD(FrontNeonID);
+    SAVED_FIELD(RearNeonID);
+    SAVED_FIELD(MidNeonID);
+    SAVED_FIELD(WindowTintID);
+    SAVED_FIELD(LightFrontTintID);
+    SAVED_FIELD(LightRearTintID);
+    SAVED_FIELD(LightFrontBulbID);
+    SAVED_FIELD(LightRearBulbID);
+    SAVED_FIELD(PaintID);
+    SAVED_FIELD(LiveryID);
+    SAVED_FIELD(CustomLiveryID);
+    SAVED_FIELD(RimFrontID);
+    SAVED_FIELD(RimRearID);
+    SAVED_FIELD(RimFrontColorA);
+    SAVED_FIELD(RimFrontColorB);
+    SAVED_FIELD(RimRearColorA);
+    SAVED_FIELD(RimRearColorB);
+    SAVED_FIELD(TireFrontDesignID);
+    SAVED_FIELD(TireRearDesignID);
+    SAVED_FIELD(ConfiguredPaintID);
+    SAVED_FIELD(ConfiguredLiveryID);
+    SAVED_FIELD(ConfiguredWheelID);
+}
+
+}  // namespace holeshot

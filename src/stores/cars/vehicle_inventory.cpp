@@ -1,0 +1,146 @@
+#include "stores/cars/vehicle_inventory.h"
+
+#include "engine/base/log.h"
+#include "stores/items/item_store.h"
+
+namespace holeshot {
+namespace {
+
+std::vector<float> Channels(Color color) { return {color.r, color.g, color.b}; }
+
+void PaintRims(Vehicle& vehicle, Color a, Color b) {
+    vehicle.RimFrontColorA = vehicle.RimRearColorA = Channels(a);
+    vehicle.RimFrontColorB = vehicle.RimRearColorB = Channels(b);
+}
+
+/// Ids beyond their catalogue become 0, which is stock or none. Below 0 already has a meaning for these.
+void RepairPartIds(Vehicle& car, const VehicleObject& model, const Catalogues& all) {
+    const auto limit = [&](const auto& catalogue, std::initializer_list<int Vehicle::*> ids) {
+        for (const auto id : ids) {
+            if (car.*id >= catalogue.Count()) car.*id = 0;
+        }
+    };
+    for (const KitFitting& fitting : kKitFittings) limit(model.kitDatabase, {fitting.id});
+    for (const BoltOnFitting& fitting : kBoltOnFittings) limit(all.boltOns, {fitting.id});
+    for (const LightFitting& fitting : kLightFittings) limit(all.accessories, {fitting.id});
+    limit(all.engines, {&Vehicle::EngineID});
+    limit(all.induction, {&Vehicle::InductionID, &Vehicle::InductionIDSecondary});
+    limit(all.exhaustTips, {&Vehicle::ExhaustTipID});
+    limit(all.spoilers, {&Vehicle::TrunkSpoilerID});
+    limit(all.neons, {&Vehicle::FrontNeonID, &Vehicle::RearNeonID, &Vehicle::MidNeonID});
+    limit(all.paints, {&Vehicle::PaintID});
+    limit(all.liveries, {&Vehicle::LiveryID});
+}
+
+/// These are used as they stand, so they must name an entry.
+void RepairChoices(Vehicle& car, const VehicleObject& model, const Catalogues& all) {
+    const auto limit = [](int& index, const auto& list) {
+        if (!FindAt(list, index)) index = 0;
+    };
+    limit(car.WindowTintID, all.windowTints.objects);
+    limit(car.RimFrontID, all.rims.objects);
+    limit(car.RimRearID, all.rims.objects);
+    limit(car.TireFrontDesignID, all.tireDesigns.objects);
+    limit(car.TireRearDesignID, all.tireDesigns.objects);
+    limit(car.ConfiguredPaintID, model.stockPaints);
+    limit(car.ConfiguredLiveryID, model.stockLiveries);
+    limit(car.ConfiguredWheelID, model.stockRims);
+}
+
+}  // namespace
+
+Vehicle NewCar(const VehicleObject& model, std::string name) {
+    Vehicle vehicle = model.CreateVehicle();
+    vehicle.Name = std::move(name);
+    vehicle.CustomLiveryID = -1;
+    vehicle.TirePressure = 0.5f;
+    vehicle.NosPressure = 0.5f;
+    vehicle.GearRatios = model.stockGearRatios;
+    PaintRims(vehicle, model.stockRimColorA, model.stockRimColorB);
+    return vehicle;
+}
+
+VehicleInventory::VehicleInventory(DataHandler& codec, const Catalogues& catalogues, Random& random)
+    : SlotStore(codec, "warrant.json", "lockup24hour"),
+      database(catalogues.vehicles),
+      catalogues(catalogues),
+      random(random) {
+    IncreaseSlotCapacity();
+}
+
+void VehicleInventory::AddCar(bool rewarded, std::string vehicleName, int vehicleIndex, int ConfiguredPaintID,
+                              int ConfiguredLiveryID, int ConfiguredWheelID, const RimDatabase& rimDb) {
+    Vehicle vehicle = NewCar(database[vehicleIndex], std::move(vehicleName));
+    vehicle.ConfiguredPaintID = ConfiguredPaintID;
+    vehicle.ConfiguredLiveryID = ConfiguredLiveryID;
+    vehicle.ConfiguredWheelID = ConfiguredWheelID;
+    PaintRims(vehicle, rimDb[ConfiguredWheelID].stockColorA, rimDb[ConfiguredWheelID].stockColorB);
+    AddRemoveItem(database[vehicleIndex], std::move(vehicle), rewarded);
+    SaveLoadKitAsync();
+}
+
+void VehicleInventory::AddCarByIndex(bool rewarded, std::string vehicleName, int vehicleIndex, const RimDatabase&) {
+    const VehicleObject& model = database[vehicleIndex];
+    Vehicle vehicle = NewCar(model, std::move(vehicleName));
+    vehicle.ConfiguredPaintID = random.Index(model.stockPaints);
+    vehicle.ConfiguredLiveryID = random.Index(model.stockLiveries);
+    vehicle.ConfiguredWheelID = random.Index(model.stockRims);
+    AddRemoveItem(model, std::move(vehicle), rewarded);
+    SaveLoadKitAsync();
+}
+
+void VehicleInventory::AddRemoveItem(const VehicleObject& vehicleObject, Vehicle vehicle, bool) {
+    if (EmptySlotCount() == 0) IncreaseSlotCapacityTemporary();
+    if (!vehicleObject.kitInventory->HasFile()) {
+        vehicleObject.kitInventory->ClearData();
+        Log("There is no savefile for this car, meaning that this is the first time buying, clear existing kit "
+            "inventory, and proceed.");
+    }
+    FirstFreeSlot()->UpdateSlot(std::move(vehicle));
+}
+
+void VehicleInventory::RemoveVehicle(int slotId) {
+    if (VehicleSlot* slot = SlotAt(slotId)) slot->RemoveObject();
+}
+
+VehicleSlot* VehicleInventory::AllocateSlot(const Vehicle* vehicle, int& slotID) {
+    VehicleSlot* slot = FirstFreeSlot();
+    slotID = IndexOf(slot);
+    if (slot && vehicle) slot->UpdateSlot(*vehicle);
+    return slot;
+}
+
+int VehicleInventory::NextSlotID() { return EmptySlotCount() > 0 ? IndexOf(FirstFreeSlot()) : SlotCount(); }
+
+int VehicleInventory::OwnedSlotOrFirst(int slotId) {
+    if (SlotAt(slotId) && !SlotAt(slotId)->IsFree()) return slotId;
+    return IndexOf(FindSlot(std::not_fn(&VehicleSlot::IsFree)));
+}
+
+VehicleSlot* VehicleInventory::FindObjectInInventory(const Vehicle& vehicle) {
+    VehicleSlot* slot = FindModel(vehicle.Id);
+    if (slot) slot->UpdateSlot(vehicle);
+    return slot;
+}
+
+VehicleSlot* VehicleInventory::FindModel(int id) {
+    return FindSlot([id](const VehicleSlot& slot) { return slot.vehicle.Id == id; });
+}
+
+void VehicleInventory::Repair(VehicleSlot& slot) {
+    Vehicle& car = slot.vehicle;
+    if (!database.Find(car.Id)) slot.RemoveObject();
+    if (slot.IsFree()) return;
+
+    const VehicleObject& model = database[car.Id];
+    RepairPartIds(car, model, catalogues);
+    RepairChoices(car, model, catalogues);
+    const Vehicle stock = NewCar(model, "");
+    for (const auto color :
+         {&Vehicle::RimFrontColorA, &Vehicle::RimFrontColorB, &Vehicle::RimRearColorA, &Vehicle::RimRearColorB}) {
+        if ((car.*color).size() < 3) car.*color = stock.*color;
+    }
+    if (car.GearRatios.size() < stock.GearRatios.size()) car.GearRatios = stock.GearRatios;
+}
+
+}  // namespace holeshot

@@ -1,0 +1,120 @@
+#include "stores/custom_liveries/custom_livery_inventory.h"
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "stores/database.h"
+
+namespace holeshot {
+namespace {
+
+constexpr int kLowestHash = 77, kLowestLayerId = 777, kNumberLimit = 777'777'777;
+
+bool IsDecimal(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
+
+}  // namespace
+
+void CustomLivery::Serialise(Archive& archive) {
+    SAVED_FIELD(LiveryName);
+    SAVED_FIELD(LiveryHash);
+    SAVED_FIELD(layerCount);
+}
+
+void CustomLiverySlot::Serialise(Archive& archive) {
+    SAVED_FIELD(isEquipped);
+    SAVED_FIELD(customLivery);
+    SAVED_FIELD(layers);
+}
+
+void CustomLiverySlot::UpdateSlot(CustomLivery record, std::vector<int> layerIds) {
+    Update([&] {
+        customLivery = std::move(record);
+        layers = std::move(layerIds);
+    });
+}
+
+CustomLiveryInventory::CustomLiveryInventory(DataHandler& codec, Random& random)
+    : SlotStore(codec, "customlivery.json", /*token=*/""), random(random) {
+    complainOfSave = [](const std::string&, std::string_view reason) { LogError("SaveAsync Error: {}", reason); };
+    complainOfLoad = [](const std::string&, std::string_view reason) { LogError("LoadAsync Error: {}", reason); };
+    IncreaseSlotCapacity(1);
+}
+
+Task<bool> CustomLiveryInventory::Load() {
+    if (!HasFile()) Log("Settings file not found");
+    const bool loaded = co_await SlotStore::Load();
+    if (loaded) Log("Settings Loaded");
+    co_return loaded;
+}
+
+Task<bool> CustomLiveryInventory::ClearData() {
+    GetSlots().clear();
+    co_return true;
+}
+
+void CustomLiveryInventory::AddCustomLiveryToInventory(int layerCount, std::string name) {
+    CustomLiverySlot& slot = GetSlots().emplace_back();
+    slot.customLivery = {std::move(name), std::to_string(UnusedNumber(kLowestHash)), layerCount};
+    for (int i = 0; i < layerCount; ++i) slot.layers.push_back(UnusedNumber(kLowestLayerId));
+}
+
+bool CustomLiveryInventory::SaveTexture(const Bitmap& pixels, int slotId, int layerIndex, bool composite) {
+    const std::string png = EncodePng(pixels);
+    const auto path = ImagePath(slotId, layerIndex, composite);
+    if (png.empty() || !path) return false;
+    try {
+        if (FileExists(*path) && !DecodePNG(ReadFile(*path))) KeepAsDamaged(*path);
+        ReplaceFile(*path, png);
+    } catch (const std::exception& error) {
+        complainOfSave(*path, error.what());
+        return false;
+    }
+    Save();
+    return true;
+}
+
+bool CustomLiveryInventory::LoadTexture(int slotId, int layerIndex, bool composite, TexturePtr& texture) {
+    const auto path = ImagePath(slotId, layerIndex, composite);
+    texture = nullptr;
+    try {
+        if (path && FileExists(*path)) texture = DecodePNG(ReadFile(*path));
+    } catch (const std::system_error& error) {
+        complainOfLoad(*path, error.what());
+    }
+    if (texture) return true;
+    Log("Uh oh, file not found! Generating blank layer");
+    texture = Texture::Create(kLiveryWidth, kLiveryHeight);
+    return false;
+}
+
+TexturePtr CustomLiveryInventory::DecodePNG(std::string_view bytes) {
+    auto pixels = DecodePng(bytes, kLiveryWidth);
+    return pixels && pixels->Height() <= kLiveryHeight ? Texture::Create(std::move(*pixels)) : nullptr;
+}
+
+std::optional<std::string> CustomLiveryInventory::ImagePath(int slotId, int layerIndex, bool composite) {
+    const CustomLiverySlot* slot = SlotAt(slotId);
+    if (!slot ||
+        !(composite ? IsDecimal(slot->customLivery.LiveryHash) : FindAt(slot->layers, layerIndex) != nullptr)) {
+        return std::nullopt;
+    }
+    return codec.PathOf((composite ? slot->customLivery.LiveryHash : std::to_string(slot->layers[layerIndex])) +
+                        ".png");
+}
+
+int CustomLiveryInventory::UnusedNumber(int low) {
+    while (true) {
+        const int number = random.Range(low, kNumberLimit);
+        const std::string stem = std::to_string(number);
+        const bool named = FindSlot([&](const CustomLiverySlot& slot) {
+            return slot.customLivery.LiveryHash == stem || std::ranges::count(slot.layers, number) > 0;
+        });
+        if (!named && !FileExists(codec.PathOf(stem + ".png"))) return number;
+    }
+}
+
+void CustomLiveryInventory::Adopt(Inventory<CustomLiverySlot> loaded) {
+    // Without the placeholder, the next livery bought would get id 0 and never be listed.
+    IncreaseSlotCapacityForLoading(1, std::move(loaded.Slots));
+}
+
+}  // namespace holeshot

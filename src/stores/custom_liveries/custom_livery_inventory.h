@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/base/random.h"
+#include "engine/gfx/texture.h"
+#include "stores/slot_store.h"
+
+namespace holeshot {
+
+inline constexpr int kLiveryWidth = 256;
+inline constexpr int kLiveryHeight = 128;
+
+struct CustomLivery {
+    void Serialise(Archive& archive);
+
+    std::string LiveryName = "New Custom Livery";
+    /// Decimal digits that name the composite's file.
+    std::string LiveryHash;
+    int layerCount = 0;
+};
+
+struct CustomLiverySlot : UpdateHooks<CustomLiverySlot> {
+    void Serialise(Archive& archive);
+    bool IsFree() const { return layers.empty(); }
+    void UpdateSlot(CustomLivery record, std::vector<int> layerIds);
+    void RemoveObject() { UpdateSlot({}, {}); }
+
+    bool isEquipped = false;
+    CustomLivery customLivery;
+    /// Each names a layer's file.
+    std::vector<int> layers;
+};
+
+/// The liveries that the player paints: a plain index, and a PNG for each layer and each composite.
+/// A livery's id is its position, and slot 0 is a placeholder that is never shown.
+class CustomLiveryInventory : public SlotStore<CustomLiverySlot> {
+public:
+    CustomLiveryInventory(DataHandler& codec, Random& random);
+
+    Task<bool> Load() override;
+    /// Does not save.
+    Task<bool> ClearData() override;
+
+    /// Does not save.
+    void AddCustomLiveryToInventory(int layerCount, std::string name);
+
+    /// Writes a layer or the composite before it returns, then saves the index. False when it could not.
+    bool SaveTexture(const Bitmap& pixels, int slotId, int layerIndex, bool composite);
+    /// Always gives a new texture: a blank one, and false, when there is no readable file.
+    bool LoadTexture(int slotId, int layerIndex, bool composite, TexturePtr& texture);
+    /// Null when the bytes are damaged or the picture is larger than a livery.
+    static TexturePtr DecodePNG(std::string_view bytes);
+
+private:
+    /// Nothing when the slot or layer does not exist, or when its name is not safe in a path.
+    std::optional<std::string> ImagePath(int slotId, int layerIndex, bool composite);
+    int UnusedNumber(int low);
+    void Adopt(Inventory<CustomLiverySlot> loaded) override;
+
+    Random& random;
+};
+
+}  // namespace holeshot
