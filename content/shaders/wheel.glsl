@@ -10,8 +10,7 @@ const float kPixelsAcross = 64.0;
 // Passes beyond this many are spread over neighbouring pixels instead of costing more samples.
 const int kMostTaps = 3;
 
-vec2 wheelPixel() { return floor(uv * kPixelsAcross); }
-vec2 wheelPoint() { return (wheelPixel() + 0.5) / kPixelsAcross * 2.0 - 1.0; }
+vec2 wheelPoint() { return (floor(uv * kPixelsAcross) + 0.5) / kPixelsAcross * 2.0 - 1.0; }
 
 vec4 sampleAt(sampler2D map, vec2 point) { return textureLod(map, point * 0.5 + 0.5, 0.0); }
 
@@ -28,7 +27,7 @@ int blurTaps() { return blurArc() < 0.02 ? 1 : min(_BlurPasses, kMostTaps); }
 
 // From -0.5 to 0.5 of the smear.
 float blurOffset(int tap) {
-    vec2 odd = mod(wheelPixel(), 2.0);
+    vec2 odd = mod(floor(gl_FragCoord.xy), 2.0);
     float dither = _BlurPasses > kMostTaps ? (mod(odd.x * 2.0 + odd.y * 3.0, 4.0) + 0.5) / 4.0 : 0.5;
     return (float(tap) + dither) / float(blurTaps()) - 0.5;
 }

@@ -1,0 +1,90 @@
+#include "engine/gfx/camera.h"
+#include "scenes/sets/drag_strip.h"
+#include "scenes/sets/quay.h"
+#include "scenes/sets/rooms.h"
+#include "support/engine_test.h"
+
+namespace holeshot {
+namespace {
+
+/// A colour that no set uses, so that it shows only through a gap.
+constexpr Color kGap{1, 0, 1, 1};
+
+class Sets : public EngineTest {
+protected:
+    Bitmap Photograph(Vec3 position, float pitch, Vec2i size) {
+        Object& eye = scene.Add("Eye", position);
+        eye.SetLocalRotation(AngleAxis(pitch, kRight));
+        Camera& camera = eye.Add<Camera>();
+        // On a narrow screen the view grows taller, which a camera with a target does not do by itself.
+        if (size.x < size.y * camera.narrowestAspect) camera.fieldOfView = 40;
+        camera.clearColor = kGap;
+        camera.target = Texture::Create(size.x, size.y);
+        Frames();
+        camera.Render();
+        const Bitmap picture = engine.graphics.Read(camera.target.get());
+        eye.DestroyNow();
+        return picture;
+    }
+};
+
+TEST_F(Sets, FillEveryShapeOfScreen) {
+    struct Case {
+        const char* name;
+        Template build;
+        Vec3 camera;
+        float pitch;
+    };
+    const Vec3 showing{0, 1.3f, -9.5f};
+    const Case cases[] = {
+        {"quay", BuildQuay, showing, 3},
+        {"lock-up", [](Object& set) { BuildGarageSet(set, GarageKind::LockUp); }, showing, 3},
+        {"workshop", [](Object& set) { BuildGarageSet(set, GarageKind::Workshop); }, showing, 3},
+        {"showroom", [](Object& set) { BuildGarageSet(set, GarageKind::Showroom); }, showing, 3},
+        {"paint booth", BuildPaintBoothSet, showing, 3},
+        {"start of the strip", BuildDragStrip, {0, 3, -19}, 8},
+        {"end of the strip, from higher up", BuildDragStrip, {1300, 5.5f, -19}, 14},
+    };
+    for (const Case& test : cases) {
+        Object& set = scene.Root().Instantiate(test.build);
+        for (const Vec2i size : {Vec2i(320, 240), Vec2i(400, 180)}) {
+            EXPECT_EQ(std::ranges::count(Photograph(test.camera, test.pitch, size).Pixels(), kGap.ToPixel()), 0)
+                << test.name << " at " << size.x << "x" << size.y;
+        }
+        set.DestroyNow();
+    }
+}
+
+TEST_F(Sets, TheLightTreeCountsDown) {
+    MeshRenderer& tree = BuildLightTree(scene.Root());
+    struct Lit {
+        int white = 0, amber = 0, green = 0;
+    };
+    const auto show = [&](float staging, float set, float started) {
+        tree.material->SetFloat("_StagingFloat", staging);
+        tree.material->SetFloat("_SetFloat", set);
+        tree.material->SetFloat("_RaceStarted", started);
+        const Bitmap picture = Photograph(tree.GetObject().Position() - kForward * 6.0f, 0, {480, 270});
+        const auto count = [&](uint32_t color) {
+            return static_cast<int>(std::ranges::count(picture.Pixels(), Color::Hex(color).ToPixel()));
+        };
+        return Lit{count(0xffffff), count(0xffb020), count(0x30f070)};
+    };
+
+    Lit before = show(0.75f, 0.8f, 0);
+    EXPECT_GT(before.white, 0);
+    EXPECT_EQ(before.amber, 0);
+    for (const float set : {0.9f, 1.0f, 1.1f}) {
+        const Lit lit = show(0.75f, set, 0);
+        EXPECT_GT(lit.amber, before.amber) << set;
+        EXPECT_EQ(lit.green, 0) << set;
+        before = lit;
+    }
+    const Lit go = show(0.5f, 0.8f, 1);
+    EXPECT_GT(go.green, 0);
+    EXPECT_EQ(go.white + go.amber, 0);
+    EXPECT_EQ(show(0.5f, 0.8f, 0).white, 0);
+}
+
+}  // namespace
+}  // namespace holeshot
