@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
 
 namespace holeshot {
 
@@ -8,7 +9,8 @@ Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
     : options(std::move(engineOptions)),
       platform(std::move(device)),
       random(options.seed),
-      audio(std::make_unique<Audio>(options.audio)) {}
+      audio(std::make_unique<Audio>(options.audio)),
+      physics(std::make_unique<Physics>()) {}
 
 Engine::~Engine() {
     Call(&Component::OnQuit);
@@ -28,6 +30,7 @@ void Engine::RunFrame(float seconds, double wallClock) {
     while (clock.NextPhysicsStep()) {
         ++stepCount;
         Call(&Component::OnPhysicsStep);
+        physics->Step(clock.physicsStep);
     }
 
     StartNew();

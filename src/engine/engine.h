@@ -21,6 +21,7 @@
 namespace holeshot {
 
 class Audio;
+class Physics;
 
 struct EngineOptions {
     /// Where saves and preferences are kept.
@@ -49,6 +50,7 @@ public:
     int64_t StepCount() const { return stepCount; }
     std::string ContentPath(const std::string& file) const { return options.gameFolder + "/content/" + file; }
     Audio& GetAudio() const { return *audio; }
+    Physics& GetPhysics() const { return *physics; }
 
     const EngineOptions options;
     const std::unique_ptr<Platform> platform;
@@ -68,6 +70,7 @@ public:
     Ui ui{*platform, graphics, input};
     Flow flow;
     const std::unique_ptr<Audio> audio;
+    const std::unique_ptr<Physics> physics;
     Scenes scenes{*this};
 
 private:

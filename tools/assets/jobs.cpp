@@ -1,14 +1,16 @@
 #include "assets/jobs.h"
 
+#include "assets/cars/cars.h"
 #include "assets/drawing/drawing_jobs.h"
+#include "assets/parts/parts_job.h"
+#include "assets/sounds/sounds.h"
 
 namespace holeshot::assets {
 
 std::vector<Job> Jobs() {
     return {
-        {"icons", DrawIcons},
-        {"places", DrawPlaces},
-        {"people", DrawPeople},
+        {"cars", DrawCars},     {"parts", DrawParts},   {"icons", DrawIcons},
+        {"places", DrawPlaces}, {"people", DrawPeople}, {"sounds", MakeSounds},
     };
 }
 

@@ -51,6 +51,7 @@ Object& Object::Instantiate(const Template& build) {
 
 void Object::SetParent(Object& newParent) {
     assert(&newParent.scene == &scene);
+    moves = PoseRevision() + 1;
     newParent.children.push_back(Detach());
     parent = &newParent;
     UpdateActive();
@@ -85,6 +86,11 @@ void Object::SetLocalPosition(Vec3 position) {
 void Object::SetLocalRotation(Quat rotation) {
     NoteMove();
     local.rotation = rotation;
+}
+
+void Object::SetLocalScale(Vec3 scale) {
+    ++moves;
+    local.scale = scale;
 }
 
 void Object::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->WorldPose().Undo(position) : position); }
@@ -123,6 +129,7 @@ void Object::UpdateActive() {
 }
 
 void Object::NoteMove() {
+    ++moves;
     const Engine& engine = GetEngine();
     if (!engine.clock.InPhysicsStep()) {
         movedInStep = -1;

@@ -94,7 +94,7 @@ public:
     Vec3 LocalScale() const { return local.scale; }
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(Quat rotation);
-    void SetLocalScale(Vec3 scale) { local.scale = scale; }
+    void SetLocalScale(Vec3 scale);
 
     Pose WorldPose() const { return parent ? parent->WorldPose() * local : local; }
     Vec3 Position() const { return WorldPose().position; }
@@ -104,6 +104,8 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
+    /// Grows whenever the world pose may have changed, and costs far less to ask for.
+    uint64_t PoseRevision() const { return moves + (parent ? parent->PoseRevision() : 0); }
 
     /// Where it is drawn: what moved in the last physics step is shown part of the way there.
     /// A move made outside a step is a jump, and shows at once.
@@ -131,6 +133,7 @@ private:
     Pose local;
     Pose beforeStep;
     int64_t movedInStep = -1;
+    uint64_t moves = 0;
     bool active = true;
     bool activeInScene = true;
 };

@@ -1,0 +1,29 @@
+#include "engine/physics/collider.h"
+
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
+
+namespace holeshot {
+
+RigidBody* Collider::AttachedBody() const { return RigidBody::Above(GetObject()); }
+
+void Collider::OnEnable() { GetEngine().GetPhysics().Add(*this); }
+
+void Collider::OnDisable() { GetEngine().GetPhysics().Remove(*this); }
+
+Box Collider::BoxAt(const Pose& pose) const {
+    const Box local = LocalBox();
+    return {pose.Apply(local.center), glm::abs(local.halfExtents * pose.scale), pose.rotation};
+}
+
+const Collider::Placement& Collider::Placed() const {
+    const uint64_t revision = GetObject().PoseRevision();
+    const Box local = LocalBox();
+    if (revision != placement.revision || local != placement.local) {
+        const Box box = BoxAt(GetObject().WorldPose());
+        placement = {revision, local, box, box.GetBounds()};
+    }
+    return placement;
+}
+
+}  // namespace holeshot
