@@ -137,7 +137,8 @@ TEST_F(WheelTest, BlurFollowsSpeedWithinLimitsAndCanBeSwitchedOff) {
 }
 
 TEST_F(WheelTest, OneBrakePartSwitchedOffHidesTheWholeBrake) {
-    const Bitmap withoutBrake = Photograph([](WheelRenderer& wheel) { wheel.diskDiffuse = wheel.caliperDiffuse = nullptr; });
+    const Bitmap withoutBrake =
+        Photograph([](WheelRenderer& wheel) { wheel.diskDiffuse = wheel.caliperDiffuse = nullptr; });
     for (const WheelComponentType type : {BrakeDisk, BrakeCaliper}) {
         EXPECT_EQ(PixelsApart(withoutBrake, Photograph([=](auto& wheel) { Entry(wheel, type).enabled = false; })), 0);
     }
