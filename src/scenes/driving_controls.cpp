@@ -30,9 +30,9 @@ void AddTachometer(Object& parent, Car& engine) {
     gauge.enginePhys = engine;
     gauge.blueGlowBackground = AddIcon(dial, "gauge_glow", Place::Fill(), kInfo.WithAlpha(0.75f));
     gauge.blueGlowBackground->fill = Image::Fill::Round;
-    // The fill runs clockwise from the bottom, and keeps level with the needle.
-    gauge.blueGlowStartingAmt = (180 - gauge.startingAngle) / 360;
-    gauge.blueGlowEndingAmt = (180 - gauge.maxRotationAngle) / 360;
+    // The fill runs clockwise from the bottom, so it is turned to start where the needle does.
+    gauge.blueGlowBackground->GetWidget().rotation = gauge.startingAngle - 180;
+    gauge.blueGlowEndingAmt = (gauge.startingAngle - gauge.maxRotationAngle) / 360;
     gauge.img_tractionLoss = AddIcon(dial, "traction", Place::At(anchor::kCenter, {58, -52}, {36, 36}), kGold);
     gauge.currentGear = AddLabel(dial, "1", Sized(kTitle, 68), Place::At(anchor::kCenter, {0, -52}, {70, 70}));
     gauge.needle = AddIcon(dial, "gauge_needle");

@@ -22,11 +22,11 @@ constexpr float kPlayerLane = -6;
 constexpr float kGroundEnd = 30'000;
 
 void AddFollowCamera(Scene& scene, Object& car) {
-    Object& holder = AddCamera(scene, {}, 12.5f).GetObject();
+    Object& holder = AddCamera(scene, {}, 13.5f).GetObject();
     auto& follow = holder.Add<Camera_DragRace>();
     follow.playerObject = car;
     follow.CameraHolder = holder;
-    follow.basicOffset = {1.9f, 3.75f, -14};
+    follow.basicOffset = {1.5f, 3.4f, -11.6f};
     follow.startOffset = follow.basicOffset + Vec3(0, kRideHeight, kPlayerLane);
     follow.shakeMultiplier = 0.09f;
     follow.shakeSpeed = 7;
@@ -82,7 +82,7 @@ void AddResultRows(Object& panel, RaceEndScreen& result) {
         Object& row = AddBox(panel, Place::Top(46, 60 + 52 * static_cast<float>(position), 20), kRaised).GetObject();
         AddLabel(row, std::to_string(position), Colored(kCaption, position == 1 ? kGold : kMuted), Place::Left(40));
         result.txt_racerNames.emplace_back(AddLabel(row, "", kStrong, Place::Fill(42, 0, 190, 0), anchor::kLeft));
-        result.txt_racerTimes.emplace_back(AddLabel(row, "", kCaption, Place::Right(90, 96), anchor::kRight));
+        result.txt_racerTimes.emplace_back(AddLabel(row, "", kStrong, Place::Right(90, 96), anchor::kRight));
         result.txt_racerSpeeds.emplace_back(
             AddLabel(row, "", Colored(kCaption, kMuted), Place::Right(80, 12), anchor::kRight));
     }

@@ -28,15 +28,15 @@ Camera& AddMap(SceneShell& shell, Vec3 focus) {
     camera.orthographic = true;
     camera.orthographicSize = Ui::kReferenceSize.y / 2;
 
-    // The card hides the right of the screen, so the map may slide that much further left.
+    // The card and the top bar hide part of the screen, so the map may slide that much further.
     auto& pan = holder.Add<MapCameraControl>();
     const Vec2 slack = glm::max(kMapSize / 2.0f - camera.HalfView(), Vec2(-kInfinity, 0));
     pan.sensitivity = 1 / engine.ui.PixelsPerUnit();
     pan.minX = -slack.x;
     pan.maxX = slack.x + kCardWidth;
     pan.minZ = -slack.y;
-    pan.maxZ = slack.y;
-    pan.MoveTo(focus + kRight * (kCardWidth / 2));
+    pan.maxZ = slack.y + kTopBar;
+    pan.MoveTo(focus + Vec3(kCardWidth / 2, 0, 1.5f * kTopBar));
     return camera;
 }
 
@@ -118,6 +118,9 @@ void BuildEventBrowser(Scene& scene, GameState& game) {
         });
         if (&series == &first) screen.Get<View>()->onShow.Listen([&marker] { marker.SetOn(true); });
     }
+    AddBox(screen, Place::Top(kTopBar), kPanel.WithAlpha(1), 0).blocksTouches = true;
+    Box& hint = AddBox(screen, Place::At(anchor::kBottomLeft, Vec2(kMargin), {300, 40}), kPanel);
+    AddLabel(hint.GetObject(), "Drag the map for more series", kNote);
     loader.eventCard = AddCard(shell, screen);
     AddBackButton(screen, "Events").onClick.Listen(shell.places, &Places::LoadMainMenu);
 }
