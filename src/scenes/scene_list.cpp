@@ -1,7 +1,10 @@
 #include "scenes/scene_list.h"
 
 #include "core/ui_flow_checker.h"
+#include "scenes/dialog/dialog_scene.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/paint_booth/paint_booth_scene.h"
+#include "scenes/racing/racing_scenes.h"
 #include "scenes/startup/startup_scenes.h"
 
 namespace holeshot {
@@ -13,6 +16,10 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
     add(kStartScene, BuildStartScene);
     add("Scene_Loading", BuildLoadingScene);
     add("Scene_MainMenu", BuildMainMenu);
+    add("Scene_EventBrowser", BuildEventBrowser);
+    add("Scene_Japan_Dragstrip", BuildDragStripScene);
+    add(kDialogScene, BuildDialogScene);
+    add("Scene_Paintbooth", BuildPaintBooth);
 }
 
 }  // namespace holeshot
