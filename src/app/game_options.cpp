@@ -29,6 +29,11 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
     command.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     command.add_option("--lobby", options.lobbyUrl, "The lobby service to use")->type_name("URL");
     command.add_option("--meet", options.meetAddress, "Where the car meet is hosted")->type_name("HOST:PORT");
+    const std::map<std::string, DeviceKind> devices{
+        {"android", DeviceKind::Android}, {"apple", DeviceKind::Apple}, {"other", DeviceKind::Other}};
+    command.add_option("--device", options.engine.device, "Which adverts to ask for")
+        ->transform(CLI::CheckedTransformer(devices).description(""))
+        ->type_name("android|apple|other");
     command.add_flag_callback(
         "--verbose", [] { SetConsoleLogLevel(LogLevel::Info); }, "Show the whole log");
 }

@@ -20,4 +20,10 @@ std::string ToStringWithSpaces(float number) { return Grouped(fmt::format("{:.7g
 
 std::string ToStringWithSpaces(double number) { return Grouped(fmt::format("{:.15g}", number)); }
 
+std::string ToStringWithCommas(int64_t number) {
+    std::string text = fmt::to_string(number);
+    for (auto at = std::ssize(text) - 3; at > (number < 0 ? 1 : 0); at -= 3) text.insert(at, ",");
+    return text;
+}
+
 }  // namespace holeshot

@@ -3,6 +3,7 @@
 #include "core/scene_loader.h"
 #include "engine/ui/flow.h"
 #include "meta/interface/gameplay_tips.h"
+#include "meta/menu_content.h"
 #include "stores/stores.h"
 
 namespace holeshot {
@@ -11,6 +12,7 @@ namespace holeshot {
 struct Content {
     Catalogues catalogues;
     std::vector<TipContainer> tips;
+    MenuContent menus;
 };
 
 /// What outlives a scene. The Game owns it, and every scene's builder is handed it.

@@ -16,6 +16,7 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
     add(kStartScene, BuildStartScene);
     add("Scene_Loading", BuildLoadingScene);
     add("Scene_MainMenu", BuildMainMenu);
+    add("Scene_Credits", BuildCreditsScene);
     add("Scene_EventBrowser", BuildEventBrowser);
     add("Scene_Japan_Dragstrip", BuildDragStripScene);
     add(kDialogScene, BuildDialogScene);

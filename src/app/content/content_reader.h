@@ -7,6 +7,7 @@
 namespace holeshot {
 
 struct Entry;
+struct MenuContent;
 
 /// Turns the values in content files into the game's types: picture keys into textures, names into definitions.
 struct ContentReader {
@@ -123,6 +124,7 @@ void LoadParts(const ContentReader& reader);
 void LoadCars(const ContentReader& reader);
 /// Levels, rarities, achievements and crates.
 void LoadProgression(const ContentReader& reader);
+void LoadMenus(const ContentReader& reader, MenuContent& menus);
 void LoadDialogs(const ContentReader& reader);
 void LoadRacing(const ContentReader& reader);
 

@@ -13,6 +13,7 @@ std::unique_ptr<Content> LoadContent(Engine& engine) {
     LoadProgression(reader);
     LoadDialogs(reader);
     LoadRacing(reader);
+    LoadMenus(reader, content->menus);
     reader.ReadList("tips.json", content->tips, [](const Entry& entry, TipContainer& into) { READ(tips); });
     return content;
 }
