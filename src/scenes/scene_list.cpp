@@ -6,6 +6,7 @@
 #include "scenes/paint_booth/paint_booth_scene.h"
 #include "scenes/racing/racing_scenes.h"
 #include "scenes/startup/startup_scenes.h"
+#include "scenes/workshop/workshop_scene.h"
 
 namespace holeshot {
 
@@ -14,6 +15,7 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
         scenes.Register(name, [build, &game](Scene& scene) { build(scene, game); });
     };
     add(kStartScene, BuildStartScene);
+    add("Scene_Workshop", BuildWorkshop);
     add("Scene_Loading", BuildLoadingScene);
     add("Scene_MainMenu", BuildMainMenu);
     add("Scene_EventBrowser", BuildEventBrowser);

@@ -24,7 +24,8 @@ TEST(Content, ABadEntryStopsTheStartAndIsNamed) {
         {"catalogues/engines.json", "\"enginePower\"", "\"enginePowr\"", "field \"enginePowr\": is not known"},
         {"catalogues/paints.json", "\"Matte\"", "\"Furry\"", "field \"paintType\": must be one of"},
         {"catalogues/spoilers.json", "parts/icons/", "nowhere/", "field \"icon\": there is no picture"},
-        {"catalogues/series.json", "\"Kenta\"", "\"Nobody\"", "entry 0, field \"events\", entry 0, field \"opponentVehicleIndex\""},
+        {"catalogues/series.json", "\"Kenta\"", "\"Nobody\"",
+         "entry 0, field \"events\", entry 0, field \"opponentVehicleIndex\""},
         {"cars/14_mame.json", "\"stockSeatID\": 3", "\"stockSeatID\": 900", "field \"stockSeatID\": lies outside"},
     };
     for (const auto& [file, from, to, where] : faults) {
@@ -32,7 +33,7 @@ TEST(Content, ABadEntryStopsTheStartAndIsNamed) {
         fs::copy(ProgramFolder() + "/content/", copy / "content", fs::copy_options::recursive);
         fs::create_directory_symlink(ProgramFolder() + "/assets", copy / "assets");
         std::string text = ReadFile(copy / "content/" + file);
-        WriteFile(copy / "content/" + file, text.replace(text.find(from), std::strlen(from), to));
+        WriteFile(copy / "content/" + file, text.replace(text.find(from), std::string_view(from).size(), to));
         const GameOptions options{.engine = {.dataFolder = copy / "data", .gameFolder = copy.Path()}};
         EXPECT_THAT([&] { Game game(options, OpenHeadless(options.size)); },
                     ThrowsMessage<ContentError>(AllOf(HasSubstr(file), HasSubstr(where))));
@@ -74,7 +75,8 @@ TEST(Playtest, TheSameSeedGivesTheSamePicturesAndSaves) {
 
 TEST_F(GameTest, AFailedLineSaysWhichAndWhatWasVisible) {
     EXPECT_THAT([&] { Play("# a comment\ntap Nothing"); },
-                ThrowsMessage<playtest::ScriptError>(AllOf(HasSubstr(":2: \"Nothing\" is not"), HasSubstr("control \"Start\""))));
+                ThrowsMessage<playtest::ScriptError>(
+                    AllOf(HasSubstr(":2: \"Nothing\" is not"), HasSubstr("control \"Start\""))));
     EXPECT_THAT([&] { Play("tap Start\ntap Accept\nuntil Mika\ntap Race"); },
                 ThrowsMessage<playtest::ScriptError>(HasSubstr(":4: \"Race\" is covered")));
 }

@@ -1,6 +1,5 @@
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 #include "persistence/player_data.h"
 #include "persistence/settings_data.h"
@@ -31,7 +30,7 @@ protected:
 
 TEST(Scrambling, GoesBySixteenBitUnit) {
     // The car is two units and four bytes, so what follows it shows how the token advanced.
-    EXPECT_EQ(DataHandler::EncryptDecrypt("aé🚗b", "abc"), "\0\u008b\U000276F6\0"s);
+    EXPECT_EQ(DataHandler::EncryptDecrypt("aé🚗b", "abc"), "\0\u008b\U00027AF6\0"s);
     const std::string text = "{\"Name\":\"Añ漢🚗\"}";
     EXPECT_EQ(DataHandler::EncryptDecrypt(DataHandler::EncryptDecrypt(text, "redlines"), "redlines"), text);
 }
@@ -99,7 +98,8 @@ TEST_F(CodecTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
         {"cannot be created", [&] { fs::create_directory(temporary); }},
         {"the disk is full", [&] { fs::create_symlink("/dev/full", temporary); }},
         {"cannot be synced", [&] { fs::create_symlink("/dev/null", temporary); }},
-        {"stops part of the way", [&] {
+        {"stops part of the way",
+         [&] {
              const rlimit tiny{20, unlimited.rlim_max};
              setrlimit(RLIMIT_FSIZE, &tiny);
          }},
