@@ -135,7 +135,7 @@ TEST_F(PhysicsTest, SweepsAndSpheresSeeTurnedBoxes) {
     lorry.GetObject().SetRotation(AngleAxis(90, kUp));
     EXPECT_NEAR(lorry.WorldBounds().Size().x, 8, 1e-4);
 
-    const Box probe{.center = {0, 1, 0}, .halfExtents = {1, 4, 2}};
+    const OrientedBox probe{.center = {0, 1, 0}, .halfExtents = {1, 4, 2}};
     const auto hit = physics.BoxCast(probe, kRight, 30);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider.Get(), &lorry) << "the probe starts in the ground";

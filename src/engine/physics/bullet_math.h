@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "engine/physics/box.h"
+#include "engine/physics/oriented_box.h"
 
 // For this folder's own sources: game code never sees the physics library.
 

@@ -11,16 +11,16 @@ void Collider::OnEnable() { GetEngine().GetPhysics().Add(*this); }
 
 void Collider::OnDisable() { GetEngine().GetPhysics().Remove(*this); }
 
-Box Collider::BoxAt(const Pose& pose) const {
-    const Box local = LocalBox();
+OrientedBox Collider::BoxAt(const Pose& pose) const {
+    const OrientedBox local = LocalBox();
     return {pose.Apply(local.center), glm::abs(local.halfExtents * pose.scale), pose.rotation};
 }
 
 const Collider::Placement& Collider::Placed() const {
     const uint64_t revision = GetObject().PoseRevision();
-    const Box local = LocalBox();
+    const OrientedBox local = LocalBox();
     if (revision != placement.revision || local != placement.local) {
-        const Box box = BoxAt(GetObject().WorldPose());
+        const OrientedBox box = BoxAt(GetObject().WorldPose());
         placement = {revision, local, box, box.GetBounds()};
     }
     return placement;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/box.h"
+#include "engine/physics/oriented_box.h"
 #include "engine/scene/object.h"
 
 namespace holeshot {
@@ -12,7 +12,7 @@ class Collider : public Component {
 public:
     /// Null for scenery.
     RigidBody* AttachedBody() const;
-    const Box& WorldBox() const { return Placed().box; }
+    const OrientedBox& WorldBox() const { return Placed().box; }
     const Bounds& WorldBounds() const { return Placed().bounds; }
 
     /// A trigger stops nothing. It reports the bodies that enter and leave, to the components on both sides.
@@ -29,13 +29,13 @@ private:
 
     struct Placement {
         uint64_t revision = UINT64_MAX;
-        Box local;
-        Box box;
+        OrientedBox local;
+        OrientedBox box;
         Bounds bounds;
     };
 
-    virtual Box LocalBox() const = 0;
-    Box BoxAt(const Pose& pose) const;
+    virtual OrientedBox LocalBox() const = 0;
+    OrientedBox BoxAt(const Pose& pose) const;
     const Placement& Placed() const;
 
     /// Every query looks at every collider, so the place is worked out only after a change.
@@ -50,7 +50,7 @@ public:
     Vec3 center;
 
 private:
-    Box LocalBox() const override { return {center, size * 0.5f}; }
+    OrientedBox LocalBox() const override { return {center, size * 0.5f}; }
 };
 
 }  // namespace holeshot

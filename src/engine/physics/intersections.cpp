@@ -19,7 +19,7 @@ struct AnyContact final : btDiscreteCollisionDetectorInterface::Result {
 
 }  // namespace
 
-bool Overlap(const Box& a, const Box& b) {
+bool Overlap(const OrientedBox& a, const OrientedBox& b) {
     const btBoxShape shapeA(ToBullet(a.halfExtents));
     const btBoxShape shapeB(ToBullet(b.halfExtents));
     btBoxBoxDetector::ClosestPointInput input;
@@ -30,7 +30,7 @@ bool Overlap(const Box& a, const Box& b) {
     return contact.found;
 }
 
-std::optional<Impact> CastRay(Vec3 origin, Vec3 travel, const Box& target) {
+std::optional<Impact> CastRay(Vec3 origin, Vec3 travel, const OrientedBox& target) {
     // Against the box's own faces: the general convex test rounds the edges, and a wheel would feel every road joint.
     const Quat toLocal = glm::conjugate(target.rotation);
     const Vec3 from = toLocal * (origin - target.center);
@@ -45,7 +45,7 @@ std::optional<Impact> CastRay(Vec3 origin, Vec3 travel, const Box& target) {
     return Impact{origin + travel * fraction, facing, glm::length(travel) * fraction};
 }
 
-std::optional<Impact> CastBox(const Box& box, Vec3 travel, const Box& target) {
+std::optional<Impact> CastBox(const OrientedBox& box, Vec3 travel, const OrientedBox& target) {
     if (Overlap(box, target)) return {};
     const btBoxShape shape(ToBullet(box.halfExtents));
     const btBoxShape targetShape(ToBullet(target.halfExtents));

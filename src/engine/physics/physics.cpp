@@ -58,12 +58,14 @@ std::optional<Hit> Physics::Nearest(const Bounds& start, Vec3 travel, QueryFilte
 std::optional<Hit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter) const {
     const Vec3 travel = Direction(direction) * Clamp(maxDistance, 0, kFarthest);
     return Nearest({origin, origin}, travel, filter,
-                   [&](const Box& target) { return CastRay(origin, travel, target); });
+                   [&](const OrientedBox& target) { return CastRay(origin, travel, target); });
 }
 
-std::optional<Hit> Physics::BoxCast(const Box& box, Vec3 direction, float maxDistance, QueryFilter filter) const {
+std::optional<Hit> Physics::BoxCast(const OrientedBox& box, Vec3 direction, float maxDistance,
+                                    QueryFilter filter) const {
     const Vec3 travel = Direction(direction) * Clamp(maxDistance, 0, kFarthest);
-    return Nearest(box.GetBounds(), travel, filter, [&](const Box& target) { return CastBox(box, travel, target); });
+    return Nearest(box.GetBounds(), travel, filter,
+                   [&](const OrientedBox& target) { return CastBox(box, travel, target); });
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, QueryFilter filter) const {

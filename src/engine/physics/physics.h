@@ -28,7 +28,8 @@ public:
 
     /// The nearest collider on the way. Rays and sweeps pass through those that they start inside.
     std::optional<Hit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter = {}) const;
-    std::optional<Hit> BoxCast(const Box& box, Vec3 direction, float maxDistance, QueryFilter filter = {}) const;
+    std::optional<Hit> BoxCast(const OrientedBox& box, Vec3 direction, float maxDistance,
+                               QueryFilter filter = {}) const;
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {}) const;
 
     void Step(float step);

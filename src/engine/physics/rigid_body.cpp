@@ -40,7 +40,7 @@ void RigidBody::OnEnable() {
 
 void RigidBody::OnDisable() { GetEngine().GetPhysics().Remove(*this); }
 
-Box RigidBody::PartBox(const Collider& collider) const {
+OrientedBox RigidBody::PartBox(const Collider& collider) const {
     // From local poses alone, so that it comes out the same to the last bit wherever the body is.
     Pose pose;
     for (const Object* link = &collider.GetObject(); link != &GetObject(); link = link->Parent()) {

@@ -61,7 +61,7 @@ private:
     friend class Simulation;
 
     /// The box of a collider below it, measured from the centre of mass along the body's axes.
-    Box PartBox(const Collider& collider) const;
+    OrientedBox PartBox(const Collider& collider) const;
 
     Vec3 force{0};
     Vec3 torque{0};

@@ -16,10 +16,10 @@ Vec3 Freedom(Axes locks) { return {!locks.x, !locks.y, !locks.z}; }
 float DragFactor(float drag, float step) { return std::max(0.0f, 1 - drag * step); }
 
 /// The inertia of one unit of mass, spread evenly over the space that the boxes take up.
-Vec3 UnitInertia(const std::vector<Box>& boxes) {
+Vec3 UnitInertia(const std::vector<OrientedBox>& boxes) {
     if (boxes.empty()) return Vec3(1);
     Bounds bounds = boxes.front().GetBounds();
-    for (const Box& box : boxes) bounds = bounds.Join(box.GetBounds());
+    for (const OrientedBox& box : boxes) bounds = bounds.Join(box.GetBounds());
     const Vec3 squared = bounds.Size() * bounds.Size();
     return Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) / 12.0f;
 }
@@ -27,9 +27,9 @@ Vec3 UnitInertia(const std::vector<Box>& boxes) {
 }  // namespace
 
 struct Simulation::Twin {
-    Twin(btDynamicsWorld& world, const std::vector<Box>& boxes, int flags, const btTransform& transform)
+    Twin(btDynamicsWorld& world, const std::vector<OrientedBox>& boxes, int flags, const btTransform& transform)
         : world(world), boxes(boxes), flags(flags), unitInertia(UnitInertia(boxes)) {
-        for (const Box& box : boxes) {
+        for (const OrientedBox& box : boxes) {
             compound.addChildShape(ToBullet(box.center, box.rotation), &shapes.emplace_back(ToBullet(box.halfExtents)));
         }
         if (!boxes.empty()) body.setCollisionShape(&compound);
@@ -43,7 +43,7 @@ struct Simulation::Twin {
     ~Twin() { world.removeRigidBody(&body); }
 
     btDynamicsWorld& world;
-    const std::vector<Box> boxes;
+    const std::vector<OrientedBox> boxes;
     const int flags;
     const Vec3 unitInertia;
     std::deque<btBoxShape> shapes;
@@ -57,15 +57,15 @@ Simulation::Simulation() = default;
 Simulation::~Simulation() = default;
 
 void Simulation::PlaceScenery(const Collider& collider) {
-    const Box& box = collider.WorldBox();
+    const OrientedBox& box = collider.WorldBox();
     const btTransform transform = ToBullet(box.center, box.rotation);
-    btRigidBody& twin = TwinOf(collider, {Box{.halfExtents = box.halfExtents}}, kStatic, transform).body;
+    btRigidBody& twin = TwinOf(collider, {OrientedBox{.halfExtents = box.halfExtents}}, kStatic, transform).body;
     twin.setCenterOfMassTransform(transform);
     twin.setFriction(collider.friction);
 }
 
 void Simulation::PlaceBody(const RigidBody& body, const std::vector<Collider*>& colliders, float step) {
-    std::vector<Box> boxes;
+    std::vector<OrientedBox> boxes;
     float friction = 0;
     for (const Collider* collider : colliders) {
         if (collider->isTrigger) continue;
@@ -114,7 +114,7 @@ void Simulation::ReadBack(RigidBody& body) const {
 
 void Simulation::Forget(const Component& component) { twins.erase(&component); }
 
-Simulation::Twin& Simulation::TwinOf(const Component& component, const std::vector<Box>& boxes, int flags,
+Simulation::Twin& Simulation::TwinOf(const Component& component, const std::vector<OrientedBox>& boxes, int flags,
                                      const btTransform& transform) {
     std::unique_ptr<Twin>& twin = twins[&component];
     if (!twin || twin->boxes != boxes || twin->flags != flags) {

@@ -27,7 +27,8 @@ private:
     struct Twin;
 
     /// The component's counterpart in the world, made anew when its shape or its kind has changed.
-    Twin& TwinOf(const Component& component, const std::vector<Box>& boxes, int flags, const btTransform& transform);
+    Twin& TwinOf(const Component& component, const std::vector<OrientedBox>& boxes, int flags,
+                 const btTransform& transform);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};

@@ -19,7 +19,7 @@ struct Bounds {
 };
 
 /// A box that may be turned any way: the one shape that the game's physics needs.
-struct Box {
+struct OrientedBox {
     Vec3 center{0};
     Vec3 halfExtents{0.5f};
     Quat rotation{1, 0, 0, 0};
@@ -27,7 +27,7 @@ struct Box {
     Bounds GetBounds() const;
     /// 0 for a point inside.
     float DistanceTo(Vec3 point) const;
-    bool operator==(const Box&) const = default;
+    bool operator==(const OrientedBox&) const = default;
 };
 
 /// Where something that travels in a straight line first meets a surface.

@@ -1,14 +1,14 @@
-#include "engine/physics/box.h"
+#include "engine/physics/oriented_box.h"
 
 namespace holeshot {
 
-Bounds Box::GetBounds() const {
+Bounds OrientedBox::GetBounds() const {
     const Vec3 reach = glm::abs(rotation * kRight) * halfExtents.x + glm::abs(rotation * kUp) * halfExtents.y +
                        glm::abs(rotation * kForward) * halfExtents.z;
     return {center - reach, center + reach};
 }
 
-float Box::DistanceTo(Vec3 point) const {
+float OrientedBox::DistanceTo(Vec3 point) const {
     const Vec3 local = glm::conjugate(rotation) * (point - center);
     return glm::length(glm::max(glm::abs(local) - halfExtents, Vec3(0)));
 }
