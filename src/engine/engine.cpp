@@ -12,7 +12,9 @@ Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
       audio(std::make_unique<Audio>(options.audio)),
       physics(std::make_unique<Physics>()) {}
 
-Engine::~Engine() {
+Engine::~Engine() { Quit(); }
+
+void Engine::Quit() {
     Call(&Component::OnQuit);
     scenes.UnloadAll();
     files.Drain();

@@ -39,8 +39,10 @@ struct EngineOptions {
 class Engine {
 public:
     explicit Engine(EngineOptions options, std::unique_ptr<Platform> platform = OpenHeadless({1280, 720}));
-    /// Tells the components, unloads the scenes and waits for pending saves.
     ~Engine();
+
+    /// Tells the components, unloads the scenes and waits for pending saves.
+    void Quit();
 
     /// Everything of one frame but the drawing. `wallClock` is in seconds since 1970.
     void RunFrame(float seconds, double wallClock);

@@ -15,12 +15,15 @@ public:
 
     /// True when the file was written.
     virtual Task<bool> Save() = 0;
-    /// True when the store now holds what the file holds. It never replaces changes that are not yet in the file.
+    /// True when the store now holds what the file holds. Once the store has been loaded or saved,
+    /// a load never replaces changes that are not yet in the file.
     virtual Task<bool> Load() = 0;
     /// Empties the store at once; true when that was saved too.
     virtual Task<bool> ClearData() = 0;
 
     bool HasFile() const { return DataHandler::DataExists(filePath); }
+    /// As the last load found it.
+    bool FileIsDamaged() const { return fileIsDamaged; }
     Task<bool> KeepCopyOfFile() { return codec.KeepCopy(filePath); }
 
     const std::string filePath;
@@ -28,6 +31,7 @@ public:
 
 protected:
     DataHandler& codec;
+    bool fileIsDamaged = false;
 };
 
 template <class Data>
@@ -46,9 +50,9 @@ public:
 
     Task<bool> Load() override {
         if (!HasFile()) co_return false;
-        const std::optional<std::string> before = Snapshot();
         std::optional<Data> loaded = co_await codec.template LoadDataAsync<Data>(filePath, token, complainOfLoad);
-        if (!loaded || Snapshot() != (inFile ? inFile : before)) co_return false;
+        fileIsDamaged = !loaded;
+        if (!loaded || (inFile && Snapshot() != inFile)) co_return false;
 
         const std::string asStored = ToJson(*loaded);
         Adopt(std::move(*loaded));

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/temp_folder.h"
 #include "engine/engine.h"
-#include "support/temp_folder.h"
 
 namespace holeshot {
 

@@ -1,6 +1,8 @@
 #include "engine/device/platform.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -10,6 +12,18 @@ namespace {
 
 [[noreturn]] void FailDisplay(std::string_view reason) {
     throw std::runtime_error(fmt::format("no usable display: {}", reason));
+}
+
+/// The leak checker can only tell the driver's caches from our own leaks while the driver is still in memory.
+void KeepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 /// An SDL window with its OpenGL ES 3 context.
@@ -28,6 +42,7 @@ public:
                                   flags | SDL_WINDOW_OPENGL);
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) FailDisplay(SDL_GetError());
+        KeepDriverLoaded();
     }
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

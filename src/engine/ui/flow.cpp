@@ -7,7 +7,7 @@ namespace holeshot {
 
 FlowGraph::Node& FlowGraph::AddScreen(const std::string& screen, const std::string& parent) {
     Node& node = nodes[screen];
-    node.views.push_back(screen);
+    node.views = {screen};
     if (parent.empty()) return node;
     nodes[parent].exits[Signal::Open(screen)] = screen;
     node.exits[Signal::Back()] = parent;

@@ -20,7 +20,7 @@ struct VehicleObject {
     int64_t Value() const { return PriceInCash(priceCash, priceGold); }
 
     TexturePtr icon;
-    TexturePtr diffuse, normal, mask;
+    TexturePtr diffuse, normal, mask, emission;
     TexturePtr wheelWellDiffuse, cage;
     /// The engine's sound event.
     std::string emitterTemplate;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/gfx/renderer.h"
+#include "stores/items/cosmetic_parts.h"
 
 namespace holeshot {
 namespace {
@@ -31,6 +32,26 @@ void Show(const MaterialPtr& material, Object* object) {
 }
 
 }  // namespace
+
+void RimRenderer::StoreRim(const RimObject& rim) {
+    spokeADiffuse = rim.spokeADiffuse;
+    spokeADecal = rim.spokeADecal;
+    spokeANormal = rim.spokeANormal;
+    spokeBDiffuse = rim.spokeBDiffuse;
+    spokeBDecal = rim.spokeBDecal;
+    spokeBNormal = rim.spokeBNormal;
+    lipDiffuse = rim.lipDiffuse;
+    lipDecal = rim.lipDecal;
+    lipNormal = rim.lipNormal;
+    spokeCountA = rim.spokeCountA;
+    spokeCountB = rim.spokeCountB;
+}
+
+void RimRenderer::StoreStockRim(const RimObject& rim) {
+    StoreRim(rim);
+    rimColorA = rim.stockColorA;
+    rimColorB = rim.stockColorB;
+}
 
 void RimRenderer::UpdateEntryNamesAndSizes() {
     for (WheelTextures& entry : textureList) {

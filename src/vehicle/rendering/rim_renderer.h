@@ -8,9 +8,16 @@
 
 namespace holeshot {
 
+struct RimObject;
+
 /// What wheels, rim icons and rim previews share: a rim's look, and how it reaches a material.
 class RimRenderer : public Component {
 public:
+    /// Stores the rim's nine textures and its spoke counts; the colours stay.
+    void StoreRim(const RimObject& rim);
+    /// The same, with the rim's stock colours.
+    void StoreStockRim(const RimObject& rim);
+
     TexturePtr spokeADiffuse, spokeADecal, spokeANormal;
     TexturePtr spokeBDiffuse, spokeBDecal, spokeBNormal;
     TexturePtr lipDiffuse, lipDecal, lipNormal;

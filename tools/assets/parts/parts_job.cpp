@@ -9,26 +9,26 @@
 namespace holeshot::assets {
 namespace {
 
-Pose PoseWithInks(const DataNode& palette) {
-    constexpr std::pair<std::string_view, Finish> kGroups[] = {
-        {"trim", Finish::Trim}, {"paint", Finish::Paint}, {"lamp", Finish::Lamp}};
-    Pose pose;
-    for (const auto& [group, finish] : kGroups) {
-        for (const auto& [name, color] : palette[group].Fields()) pose.inks[name] = {color.As<Color>(), finish};
+ShapePose PoseWithInks(const DataNode& palette) {
+    constexpr std::pair<std::string_view, InkKind> kGroups[] = {
+        {"trim", InkKind::Trim}, {"paint", InkKind::Paint}, {"lamp", InkKind::Lamp}};
+    ShapePose pose;
+    for (const auto& [group, kind] : kGroups) {
+        for (const auto& [name, color] : palette[group].Fields()) pose.inks[name] = {color.As<Color>(), kind};
     }
     return pose;
 }
 
 /// Each variant's pose, with the ending that it gives a key.
-std::vector<std::pair<std::string, Pose>> Variants(const DataNode& set, const Pose& pose) {
+std::vector<std::pair<std::string, ShapePose>> Variants(const DataNode& set, const ShapePose& pose) {
     const auto listed = set.Find("variants");
     if (!listed) return {{"", pose}};
-    std::vector<std::pair<std::string, Pose>> variants;
+    std::vector<std::pair<std::string, ShapePose>> variants;
     for (const auto& [name, variant] : listed->Fields()) variants.emplace_back("_" + name, pose.Within(variant));
     return variants;
 }
 
-void DrawSet(const Studio& studio, const DataNode& set, const Drawings& drawings, const Pose& base,
+void DrawSet(const Studio& studio, const DataNode& set, const Drawings& drawings, const ShapePose& base,
              std::vector<SheetCell>& sheet) {
     const std::string folder = "parts/" + set["folder"].As<std::string>() + "/";
     const auto maps = set["maps"].Items();

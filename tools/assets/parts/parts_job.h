@@ -20,7 +20,7 @@ struct PartPictures {
 
     std::map<std::string, DataNode> files;
     Drawings drawings;
-    Pose base;
+    ShapePose base;
 };
 
 }  // namespace holeshot::assets

@@ -7,11 +7,11 @@
 namespace holeshot::assets {
 
 /// Paint takes the colour that the player chooses, trim keeps its own, and a lamp lights with the tail lamps.
-enum class Finish { Trim, Paint, Lamp };
+enum class InkKind { Trim, Paint, Lamp };
 
 struct Ink {
     Color color = kClear;
-    Finish finish = Finish::Trim;
+    InkKind kind = InkKind::Trim;
 };
 
 /// A part as a shallow sculpture, from which each of its pictures is taken. y runs down.

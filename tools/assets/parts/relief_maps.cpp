@@ -37,14 +37,14 @@ Color Sample(const Relief& relief, Map map, int x, int y) {
     const Relief::Texel& texel = relief.At(x, y);
     if (texel.level == 0) return map == Map::Icon && BordersShape(relief, x, y) ? kContour : kClear;
 
-    const float paint = texel.ink.finish == Finish::Paint, lamp = texel.ink.finish == Finish::Lamp;
+    const float paint = texel.ink.kind == InkKind::Paint, lamp = texel.ink.kind == InkKind::Lamp;
     const Vec3 normal = texel.normal * 0.5f + 0.5f;
     switch (map) {
         case Map::Diffuse: return texel.ink.color;
         case Map::Normal: return {normal.x, normal.y, normal.z, 1};
         case Map::Mask: return {paint, 0, lamp, 1};
         case Map::Emission: return {0, lamp, 0, 1};
-        case Map::Decal: return texel.ink.finish == Finish::Paint ? kClear : texel.ink.color;
+        case Map::Decal: return texel.ink.kind == InkKind::Paint ? kClear : texel.ink.color;
         case Map::Gloss: return {texel.gloss, texel.gloss, texel.gloss, 1};
         case Map::Lit:
         case Map::Icon: break;

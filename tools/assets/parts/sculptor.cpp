@@ -72,8 +72,8 @@ struct PlacedShape {
 
 }  // namespace
 
-Pose Pose::Within(const DataNode& node) const {
-    Pose pose = *this;
+ShapePose ShapePose::Within(const DataNode& node) const {
+    ShapePose pose = *this;
     Vec2 scale(1);
     if (const auto field = node.Find("scale")) scale = field->IsList() ? field->As<Vec2>() : Vec2(field->As<float>());
     pose.toPixels *= Shift(node.Get("at", Vec2(0))) * Turn(node.Get("turn", 0.0f)) * Scale(scale);
@@ -84,12 +84,12 @@ Pose Pose::Within(const DataNode& node) const {
     return pose;
 }
 
-Ink Pose::FindInk(const DataNode& name) const {
+Ink ShapePose::FindInk(const DataNode& name) const {
     const auto found = inks.find(name.As<std::string>());
     return found != inks.end() ? found->second : Ink{name.As<Color>()};
 }
 
-void Sculptor::Carve(const DataNode& node, const Pose& parent) {
+void Sculptor::Carve(const DataNode& node, const ShapePose& parent) {
     if (parent.grade < node.Get("from", parent.grade) || parent.grade > node.Get("upTo", parent.grade)) return;
 
     const Outline outline = ReadOutline(node);
@@ -103,7 +103,7 @@ void Sculptor::Carve(const DataNode& node, const Pose& parent) {
     }
 
     for (const Transform& copy : Copies(node)) {
-        Pose pose = parent;
+        ShapePose pose = parent;
         pose.toPixels *= copy;
         pose = pose.Within(node);
         if (outline) CarveShape(node, outline, pose);
@@ -111,7 +111,7 @@ void Sculptor::Carve(const DataNode& node, const Pose& parent) {
     }
 }
 
-void Sculptor::CarveShape(const DataNode& shape, const Outline& outline, const Pose& pose) {
+void Sculptor::CarveShape(const DataNode& shape, const Outline& outline, const ShapePose& pose) {
     constexpr float kUsualBevel = 1.6f;
     const bool cut = shape.Get("cut", false), stain = shape.Find("stain").has_value();
     const Ink ink = cut ? Ink{} : pose.FindInk(shape[stain ? "stain" : "fill"]);
@@ -136,7 +136,7 @@ void Sculptor::CarveShape(const DataNode& shape, const Outline& outline, const P
                 texel = {ink, placed.NormalAt(pixel), gloss, level};
             } else if (texel.level > 0) {
                 texel.ink = {Lerp(texel.ink.color, ink.color.WithAlpha(1), ink.color.a),
-                             ink.color.a < 1 ? texel.ink.finish : ink.finish};
+                             ink.color.a < 1 ? texel.ink.kind : ink.kind};
             }
         }
     }

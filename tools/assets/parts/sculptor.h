@@ -10,13 +10,13 @@
 namespace holeshot::assets {
 
 /// What a shape inherits from the groups round it.
-struct Pose {
+struct ShapePose {
     glm::mat3 toPixels{1};
     std::map<std::string, Ink> inks;
     int grade = 1;
 
     /// Adds a node's own `at`, `turn` (degrees clockwise), `scale`, `inks` and `grade`.
-    Pose Within(const DataNode& node) const;
+    ShapePose Within(const DataNode& node) const;
     /// By name, or a colour written out.
     Ink FindInk(const DataNode& name) const;
 };
@@ -26,7 +26,7 @@ using Drawings = std::map<std::string, DataNode>;
 
 /// Carves descriptions into a relief. A node is a shape (see outline.h), a group of `shapes` or the `use` of a drawing.
 ///
-/// Any node takes the fields of Pose::Within, and:
+/// Any node takes the fields of ShapePose::Within, and:
 ///   from, upTo   the grades that have it
 ///   repeat       [count, step x, step y]
 ///   around       [count, x, y]: copies turned evenly about that point
@@ -40,10 +40,10 @@ class Sculptor {
 public:
     Sculptor(const Drawings& drawings, Relief& relief) : drawings(drawings), relief(relief) {}
 
-    void Carve(const DataNode& node, const Pose& parent);
+    void Carve(const DataNode& node, const ShapePose& parent);
 
 private:
-    void CarveShape(const DataNode& shape, const Outline& outline, const Pose& pose);
+    void CarveShape(const DataNode& shape, const Outline& outline, const ShapePose& pose);
 
     const Drawings& drawings;
     Relief& relief;

@@ -1,0 +1,20 @@
+#include "app/content/load_content.h"
+
+#include "app/content/content_reader.h"
+
+namespace holeshot {
+
+std::unique_ptr<Content> LoadContent(Engine& engine) {
+    auto content = std::make_unique<Content>();
+    const ContentReader reader{engine, content->catalogues};
+    // Each may refer to what comes before it.
+    LoadParts(reader);
+    LoadCars(reader);
+    LoadProgression(reader);
+    LoadDialogs(reader);
+    LoadRacing(reader);
+    reader.ReadList("tips.json", content->tips, [](const Entry& entry, TipContainer& into) { READ(tips); });
+    return content;
+}
+
+}  // namespace holeshot

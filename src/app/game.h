@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/game_options.h"
+#include "engine/engine.h"
+#include "scenes/game_state.h"
+
+namespace holeshot {
+
+/// One run of the game. It owns everything, and nothing of it is left when it ends.
+class Game {
+public:
+    /// Throws, with one line that says why, when the content is bad or the scene is unknown.
+    Game(const GameOptions& options, std::unique_ptr<Platform> platform);
+    /// Waits for pending saves.
+    ~Game() { engine.Quit(); }
+
+    Engine engine;
+    const std::unique_ptr<Content> content;
+    DataHandler codec;
+    Stores stores;
+    SceneLoader loader{engine.scenes};
+    FlowGraph flowGraph{"Holeshot"};
+    GameState state{*content, stores, loader, flowGraph};
+};
+
+}  // namespace holeshot

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/persistent_player.h"
+#include "engine/base/log.h"
+#include "engine/ui/flow.h"
+#include "engine/ui/text_field.h"
+
+namespace holeshot {
+
+inline const Signal kTosAcceptedSignal{"PersistentData", "ToSAccepted"};
+
+/// Loads the account, or asks for a name and makes one. The second step of starting up.
+class InitControl_MainMenu : public Component {
+public:
+    explicit InitControl_MainMenu(PersistentPlayer& persistent) : persistent(persistent) {}
+
+    Task<> AcceptContinue();
+    void ShowUI() { container_NewPlayer->Show(); }
+    void HideUI() { container_NewPlayer->Hide(); }
+    void ConfirmationSignal();
+    void SaveResult(bool saveResult);
+    void SetLogMessage(const std::string& msg);
+
+    Ref<View> container_NewPlayer;
+    Ref<TextField> input_Username;
+    Ref<Label> txt_asyncInfo;
+    int generatedID = 0;
+    /// Whether the account was made in this run.
+    bool isNewAccount = false;
+
+protected:
+    void OnStart() override { CheckForData(); }
+
+private:
+    Task<> CheckForData();
+    void SetUpAccount();
+    void Report(const std::string& line, LogLevel level = LogLevel::Info);
+
+    PersistentPlayer& persistent;
+};
+
+}  // namespace holeshot

@@ -1,0 +1,52 @@
+#include "core/persistent_player.h"
+
+namespace holeshot {
+
+int PersistentPlayer::CalculateLevel() {
+    const std::vector<int64_t>& totals = playerData.levelAlgo.totalXpArray;
+    const auto next = std::ranges::upper_bound(totals, GetPlayer().Experience);
+    xpToNextLevel = next == totals.end() ? 0 : *next - GetPlayer().Experience;
+    return static_cast<int>(next - totals.begin());
+}
+
+int PersistentPlayer::CalculateGarageValue() {
+    int64_t value = 0;
+    for (const auto& slot : warehouse.GetSlots()) value += catalogues.vehicles[slot.vehicle.Id].Value();
+    for (const auto& slot : boltOnInventory.GetSlots()) value += catalogues.boltOns[slot.item.Id].Value();
+    for (const auto& slot : engineInventory.GetSlots()) value += catalogues.engines[slot.item.Id].Value();
+    return garageValue = SaturatingAdd(0, value);
+}
+
+void PersistentPlayer::CountCars() { GetPlayer().TotalCarsOwned = carsOwned = warehouse.UsedSlotCount(); }
+
+void PersistentPlayer::CountPlayTime() {
+    constexpr int Player::*kCounters[] = {&Player::TimeSpentGarage, &Player::TimeSpentCruising,
+                                          &Player::TimeSpentRacing, &Player::TimeSpentLivery, &Player::TimeSpentMeet};
+    int& seconds = GetPlayer().*kCounters[static_cast<int>(playType)];
+    seconds = SaturatingAdd(seconds, 1);
+}
+
+void PersistentPlayer::SaveAllCarKitInventories() {
+    for (const auto& slot : warehouse.GetSlots()) catalogues.vehicles[slot.vehicle.Id].kitInventory->Save();
+}
+
+void PersistentPlayer::LoadAllCarsKitInventories() {
+    for (const auto& slot : warehouse.GetSlots()) catalogues.vehicles[slot.vehicle.Id].kitInventory->Load();
+}
+
+void PersistentPlayer::OnFrame() {
+    if (playTimeCounter < 1) {
+        playTimeCounter += FrameTime();
+    } else {
+        CountPlayTime();
+        playTimeCounter = 0;
+    }
+}
+
+StatusSink PersistentPlayer::StatusLines() const {
+    return [label = txt_asyncInfo](const std::string& line) {
+        if (label) label->SetText(line);
+    };
+}
+
+}  // namespace holeshot

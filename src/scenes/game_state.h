@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/scene_loader.h"
+#include "engine/ui/flow.h"
+#include "meta/interface/gameplay_tips.h"
+#include "stores/stores.h"
+
+namespace holeshot {
+
+/// All that is loaded from content/ when the game starts.
+struct Content {
+    Catalogues catalogues;
+    std::vector<TipContainer> tips;
+};
+
+/// What outlives a scene. The Game owns it, and every scene's builder is handed it.
+struct GameState {
+    Content& content;
+    Stores& stores;
+    SceneLoader& loader;
+    /// Each builder adds its own screens.
+    FlowGraph& flowGraph;
+};
+
+}  // namespace holeshot

@@ -1,0 +1,18 @@
+#include "scenes/scene_list.h"
+
+#include "core/ui_flow_checker.h"
+#include "scenes/menu/main_menu.h"
+#include "scenes/startup/startup_scenes.h"
+
+namespace holeshot {
+
+void RegisterScenes(Scenes& scenes, GameState& game) {
+    const auto add = [&](const char* name, void (*build)(Scene&, GameState&)) {
+        scenes.Register(name, [build, &game](Scene& scene) { build(scene, game); });
+    };
+    add(kStartScene, BuildStartScene);
+    add("Scene_Loading", BuildLoadingScene);
+    add("Scene_MainMenu", BuildMainMenu);
+}
+
+}  // namespace holeshot

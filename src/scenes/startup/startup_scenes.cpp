@@ -1,0 +1,90 @@
+#include "scenes/startup/startup_scenes.h"
+
+#include "core/init_control_main_menu.h"
+#include "core/settings_loader.h"
+#include "core/ui_flow_checker.h"
+#include "engine/engine.h"
+#include "scenes/scene_shell.h"
+#include "scenes/sets/quay.h"
+
+namespace holeshot {
+namespace {
+
+using namespace theme;
+
+constexpr const char* kTitleNode = "Start/Title";
+constexpr const char* kAccountNode = "Start/Account";
+constexpr const char* kMenusNode = "Start/Menus";
+
+void AddNewPlayerScreen(Scene& scene, InitControl_MainMenu& control) {
+    const auto [view, panel] = AddPopup(scene, "NewPlayer", {620, 370}, kStartupOrder);
+    AddLabel(panel, "New driver", kTitle, Place::Top(56, 28));
+    AddLabel(panel, "What do they call you on the street?", Colored(kBody, kMuted), Place::Top(32, 92));
+    TextField& name = AddTextField(panel, "Name", "Your name", Place::Top(72, 148, 48));
+    Button& accept = AddButton(panel, "Accept", Place::Bottom(76, 40, 48), Emphasis::Primary);
+
+    control.container_NewPlayer = view;
+    control.input_Username = name;
+    view.onShow.Listen(name, &TextField::Focus);
+    name.onSubmit.Listen(control, &InitControl_MainMenu::AcceptContinue);
+    accept.onClick.Listen(control, &InitControl_MainMenu::AcceptContinue);
+}
+
+void AddTitle(Scene& scene, GameState& game, SettingsLoader& settings, InitControl_MainMenu& control) {
+    AddCamera(scene, {0, 1.3f, -9.5f}, 0);
+    BuildQuay(scene.Add("Quay"));
+
+    Object& ui = AddSafeArea(AddCanvas(scene));
+    AddIcon(ui, "logo", Place::At(anchor::kTop, {0, 50}, {720, 198}));
+    Object& title = AddWidget(ui, "Title");
+    title.Add<View>(kTitleNode);
+    Button& start = AddButton(title, "Start", Place::At(anchor::kBottom, {0, 56}, {320, 76}), Emphasis::Primary);
+    start.key = Key::Enter;
+    start.onClick.Listen(settings, &SettingsLoader::ProceedToInit);
+    settings.txt_asyncInfo = control.txt_asyncInfo = AddLabel(ui, "", kNote, Place::Bottom(28, 12, kMargin));
+
+    FlowGraph& graph = game.flowGraph;
+    graph.AddScreen(kTitleNode).exits[kNewUserSignal] = kAccountNode;
+    graph.AddScreen(kAccountNode).exits[kTosAcceptedSignal] = kMenusNode;
+    graph.nodes[kAccountNode].onEnter = [waiting = Ref<Object>(control.GetObject())] { waiting->SetActive(true); };
+    graph.nodes[kMenusNode].onEnter = [&game] { game.loader.LoadScene(SceneLoader::Scene::Scene_MainMenu); };
+    control.GetObject().SetActive(false);
+    scene.GetEngine().flow.Install(graph);
+    scene.Add("Flow").Add<FlowController>(kTitleNode);
+}
+
+/// Gets out of the way once there is an account; a new one needs the scene beneath built afresh.
+void StepAsideWhenDone(Engine& engine, InitControl_MainMenu& control) {
+    engine.flow.onSignal.Listen(control, [&engine, &control](const Signal& signal, const std::string&) {
+        if (signal != kTosAcceptedSignal) return;
+        control.isNewAccount ? engine.scenes.Load(engine.scenes.Active()->Name()) : engine.scenes.Unload(kStartScene);
+    });
+}
+
+}  // namespace
+
+void BuildStartScene(Scene& scene, GameState& game) {
+    auto& hub = scene.Add("PersistentPlayer").Add<PersistentPlayer>(game.stores, PlayType::Garage);
+    auto& settings = scene.Add("SettingsLoader").Add<SettingsLoader>(hub);
+    auto& control = scene.Add("InitControl").Add<InitControl_MainMenu>(hub);
+    AddNewPlayerScreen(scene, control);
+    if (scene.GetEngine().scenes.Active() == &scene) {
+        AddTitle(scene, game, settings, control);
+        hub.txt_asyncInfo = control.txt_asyncInfo;
+    } else {
+        StepAsideWhenDone(scene.GetEngine(), control);
+    }
+}
+
+void BuildLoadingScene(Scene& scene, GameState& game) {
+    scene.Add("Callback").Add<SceneLoadCallback>(game.loader);
+    Object& canvas = AddCanvas(scene);
+    AddBox(canvas, Place::Fill(), kNight, 0);
+    AddIcon(canvas, "logo", Place::At(anchor::kCenter, {0, 60}, {480, 132}));
+    auto& tips = canvas.Add<GameplayTips>();
+    tips.tipText = AddLabel(canvas, "", Colored(kBody, kMuted), Place::At(anchor::kCenter, {0, -80}, {900, 90}));
+    tips.tipText->wraps = true;
+    for (const TipContainer& container : game.content.tips) tips.tipDatabases.push_back(&container);
+}
+
+}  // namespace holeshot

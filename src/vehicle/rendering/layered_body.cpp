@@ -1,0 +1,94 @@
+#include "vehicle/rendering/layered_body.h"
+
+#include <glm/common.hpp>
+
+#include "engine/engine.h"
+
+namespace holeshot {
+namespace {
+
+struct MapPass {
+    TexturePtr VehicleTextures::*map;
+    MaterialPtr LayeredBody::*material;
+    const char* usualShader;
+    const char* parameter;
+};
+
+constexpr MapPass kPasses[] = {
+    {&VehicleTextures::diffuse, &LayeredBody::matDiffuse, "Bake/Over", "_DiffuseTexture"},
+    {&VehicleTextures::normal, &LayeredBody::matNormal, "Bake/Normal", "_NormalTexture"},
+    {&VehicleTextures::emission, &LayeredBody::matEmission, "Bake/Emission", "_EmissionTexture"},
+    {&VehicleTextures::mask, &LayeredBody::matMask, "Bake/Over", "_MaskTexture"},
+    {&VehicleTextures::cut, &LayeredBody::matCut, "Bake/Over", "_CutTexture"},
+};
+
+void AimBake(Material& bake, const TexturePtr& layer, Vec2 offset, Vec2 canvasSize) {
+    bake.SetTexture("_MainTex", layer);
+    bake.SetFloat("_MainTexAspect", 1);
+    bake.SetFloat("_CanvasSizeW", canvasSize.x);
+    bake.SetFloat("_CanvasSizeH", canvasSize.y);
+    bake.SetVector("_MainTexSizeOffset", Vec4(Vec2(layer->Size()), -offset.x, offset.y));
+}
+
+}  // namespace
+
+void BakeLayer(Graphics& graphics, Material& bake, const TexturePtr& layer, Vec2 offset, Texture& canvas) {
+    const Vec2 canvasSize = canvas.Size();
+    AimBake(bake, layer, offset, canvasSize);
+
+    // Most layers are small, so only their own pixels and the outline around them are drawn.
+    const Vec2 centre = canvasSize / 2.0f + offset, reach = Vec2(layer->Size()) / 2.0f + 1.0f;
+    const Rect area{glm::floor(centre - reach) / canvasSize, glm::ceil(centre + reach) / canvasSize};
+    const Vec2 extent = area.Size() * 2.0f;
+    DrawList list;
+    list.With({&bake}).AddQuad(Vec3(area.min * 2.0f - 1.0f, 0), kRight * extent.x, kUp * extent.y, area);
+    graphics.Draw(list, glm::mat4(1), &canvas);
+}
+
+VehicleTextures* LayeredBody::FindLayer(std::string_view name) {
+    const auto found = std::ranges::find(textureList, name, &VehicleTextures::name);
+    return found == textureList.end() ? nullptr : &*found;
+}
+
+void LayeredBody::UpdateTextures() {
+    for (VehicleTextures& layer : textureList) {
+        if (layer.diffuse) layer.size = layer.diffuse->Size();
+    }
+}
+
+TexturePtr LayeredBody::DestroyAndRegen(TexturePtr& _vehicleTexture) {
+    _vehicleTexture = nullptr;
+    return Texture::Create(kBodyTextureSize.x, kBodyTextureSize.y);
+}
+
+TexturePtr LayeredBody::CreateTexture2D(int width, int height, Color color) {
+    return Texture::Create(Bitmap(width, height, color.ToPixel()));
+}
+
+void LayeredBody::BakeLayers() {
+    Graphics& graphics = GetEngine().graphics;
+    texOutput.size = kBodyTextureSize;
+    for (const MapPass& pass : kPasses) {
+        MaterialPtr& bake = this->*pass.material;
+        if (!bake) bake = graphics.CreateMaterial(pass.usualShader);
+        TexturePtr& output = texOutput.*pass.map;
+        output = DestroyAndRegen(output);
+        if (pass.map == &VehicleTextures::cut) continue;
+        for (const VehicleTextures& layer : textureList) {
+            if (layer.enabled && layer.*pass.map) BakeLayer(graphics, *bake, layer.*pass.map, layer.offset, *output);
+        }
+    }
+    // A cut-out is stretched over the whole body, whatever its own size.
+    for (const TexturePtr& cut : {cutFront, cutRear}) {
+        if (!cut) continue;
+        AimBake(*matCut, cut, Vec2(0), cut->Size());
+        graphics.Blit(*matCut, texOutput.cut.get());
+    }
+}
+
+void LayeredBody::ShowBakeOn(Material* material) const {
+    if (!material) return;
+    for (const MapPass& pass : kPasses) material->SetTexture(pass.parameter, texOutput.*pass.map);
+}
+
+}  // namespace holeshot

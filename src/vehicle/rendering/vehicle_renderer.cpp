@@ -1,0 +1,156 @@
+#include "vehicle/rendering/vehicle_renderer.h"
+
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "stores/items/cosmetic_parts.h"
+#include "vehicle/rendering/body_hull.h"
+
+namespace holeshot {
+namespace {
+
+void SetCoat(Material& material, const Finish& coat, float rimlight) {
+    material.SetFloat("_Highlight", coat.highlight);
+    material.SetFloat("_PaintContrast", coat.paintContrast);
+    material.SetColor("_ColorHigh", coat.colorHigh);
+    material.SetColor("_ColorLow", coat.colorLow);
+    material.SetInt("_PearlOn", coat.pearlOn);
+    material.SetColor("_ColorPearl", coat.pearlColor);
+    material.SetFloat("_PearlEffect", coat.pearlEffect);
+    material.SetFloat("_StudioLightStrength", rimlight);
+}
+
+void Fit(MeshRenderer* renderer, const BodyHull& hull) {
+    if (renderer) renderer->SetMesh(hull.ToMesh());
+}
+
+}  // namespace
+
+void VehicleRenderer::Refresh() {
+    CleanupMaterial();
+    CheckMaterial();
+    UpdateTextures();
+    UpdatePaint();
+    UpdateWindowTint(windowTintObject);
+    UpdateLights();
+    UpdateLightColors(tintFront, tintRear, bulbFront, bulbRear);
+    UpdateExhaust();
+    BakeTextures();
+    UpdateWheelWell();
+}
+
+void VehicleRenderer::CleanupMaterial() {
+    vehicleMaterial = emissionMaterial = windowMaterial = windowLiveryMaterial = wheelWellMaterial = nullptr;
+    for (MeshRenderer* renderer : {GetObject().Get<MeshRenderer>(), emissionRend.Get(), windowRend.Get(),
+                                   windowLiveryRend.Get(), wheelWellRend.Get()}) {
+        if (renderer) renderer->material = nullptr;
+    }
+}
+
+void VehicleRenderer::CheckMaterial() {
+    const auto check = [&](MaterialPtr& material, std::string shader, std::string name, MeshRenderer* renderer) {
+        if (material) return;
+        material = GetEngine().graphics.CreateMaterial("Shader Graphs/" + shader, name + " (Instance)");
+        if (renderer) renderer->material = material;
+    };
+    MeshRenderer* bodyRend = GetObject().Get<MeshRenderer>();
+    if (liveryEditorMode) {
+        check(vehicleMaterial, "vehicleLitEditor", "m_vehicleEditor", bodyRend);
+        check(windowLiveryMaterial, "windowLiveryEditor", "m_windowLiveryEditor", windowLiveryRend);
+    } else {
+        check(vehicleMaterial, "vehicleLit", "m_vehicle", bodyRend);
+        check(windowLiveryMaterial, "windowLiveryLit", "m_windowLivery", windowLiveryRend);
+    }
+    check(emissionMaterial, "vehicleEmissionLit", "m_emission", emissionRend);
+    check(windowMaterial, "windowLit", "m_window", windowRend);
+    check(wheelWellMaterial, "wheelWell", "m_wheelWell", wheelWellRend);
+}
+
+void VehicleRenderer::UpdatePaint() {
+    CheckMaterial();
+    if (paintObject) {
+        SetCoat(*vehicleMaterial, *paintObject, rimlightIntensity);
+        vehicleMaterial->SetColor("_Recoat", paintObject->recoatColor);
+        vehicleMaterial->SetFloat("_RecoatStrength", paintObject->recoatStrength);
+        vehicleMaterial->SetFloat("_PaintGloss", paintObject->paintGloss);
+        vehicleMaterial->SetFloat("_PaintMetal", paintObject->paintMetal);
+    }
+    const bool wrapped = liveryObject && !customLiveryTexture;
+    for (const MaterialPtr& material : {vehicleMaterial, windowLiveryMaterial}) {
+        material->SetTexture("_LiveryTexture", wrapped ? liveryObject->liveryDiffuse : customLiveryTexture);
+        material->SetTexture("_LiveryGloss", wrapped ? liveryObject->liveryGloss : nullptr);
+    }
+}
+
+void VehicleRenderer::UpdateWindowTint(const WindowTintObject* _object) {
+    if (!_object) return;
+    CheckMaterial();
+    SetCoat(*windowMaterial, *_object, rimlightIntensity);
+    windowMaterial->SetFloat("_WindowOpacity", _object->tintOpacity);
+}
+
+void VehicleRenderer::UpdateLights() {
+    if (!emissionMaterial) return;
+    emissionMaterial->SetInt("_HeadlightStrength", lightFrontIntensity);
+    emissionMaterial->SetInt("_BrakelightStrength", Truncate((1 + lightBrakingMultiplier) * lightRearIntensity));
+    emissionMaterial->SetInt("_ReverseStrength", lightReverseIntensity);
+    emissionMaterial->SetInt("_SignalStrength", lightSignalIntensity);
+}
+
+void VehicleRenderer::UpdateLightColors(Color _tintFront, Color _tintRear, Color _bulbFront, Color _bulbRear) {
+    if (!emissionMaterial) return;
+    emissionMaterial->SetColor("_TintFront", _tintFront);
+    emissionMaterial->SetColor("_TintRear", _tintRear);
+    emissionMaterial->SetColor("_BulbFront", _bulbFront);
+    emissionMaterial->SetColor("_BulbRear", _bulbRear);
+}
+
+void VehicleRenderer::UpdateExhaust() {
+    if (!exhaustTipObject || !vehicleMaterial) return;
+    vehicleMaterial->SetTexture("_ExhaustDiffuseTexture", exhaustTipObject->diffuse);
+    vehicleMaterial->SetTexture("_ExhaustNormalTexture", exhaustTipObject->normal);
+    vehicleMaterial->SetVector("_ExhaustOffset", Vec4(exhaustOffset, 0, 0));
+    vehicleMaterial->SetFloat("_ExhaustHeat", exhaustHeat);
+}
+
+void VehicleRenderer::BakeTextures() {
+    BakeLayers();
+    for (const MaterialPtr& material : {vehicleMaterial, emissionMaterial, windowMaterial, windowLiveryMaterial}) {
+        ShowBakeOn(material.get());
+    }
+    FitMeshes();
+}
+
+void VehicleRenderer::UpdateWheelWell() {
+    wheelWellMaterial->SetTexture("_WellDiffuse", wheelWellTexture);
+    wheelWellMaterial->SetTexture("_SeatDiffuse", seatTexture);
+    wheelWellMaterial->SetTexture("_WheelDiffuse", wheelTexture);
+    wheelWellMaterial->SetTexture("_RollcageDiffuse", rollcageTexture);
+    wheelWellMaterial->SetColor("_RollcageColor", rollcageColor);
+    wheelWellMaterial->SetVector("_SeatingPosition", Vec4(seatingPosition, 0, 0));
+}
+
+void VehicleRenderer::FitMeshes() {
+    Graphics& graphics = GetEngine().graphics;
+    const auto covered = [](Pixel pixel) { return pixel.a > 0; };
+    const Bitmap mask = graphics.Read(texOutput.mask.get());
+
+    // The normal map's coverage includes the outline.
+    BodyHull body = BodyHull().Add(mask, covered).Add(graphics.Read(texOutput.normal.get()), covered);
+    Fit(GetObject().Get<MeshRenderer>(),
+        body.Add(exhaustTipObject ? exhaustTipObject->diffuse.get() : nullptr, exhaustOffset));
+
+    const BodyHull glass = BodyHull().Add(mask, [](Pixel pixel) { return pixel.g > 0; });
+    Fit(windowRend, glass);
+    Fit(windowLiveryRend, glass);
+
+    BodyHull lamps = BodyHull().Add(mask, [](Pixel pixel) { return pixel.b > 0; });
+    Fit(emissionRend, lamps.Add(graphics.Read(texOutput.emission.get()), [](Pixel p) { return p.r + p.g + p.b > 0; }));
+
+    BodyHull well = BodyHull().Add(seatTexture.get(), seatingPosition).Add(wheelTexture.get(), seatingPosition);
+    for (const TexturePtr& texture : {wheelWellTexture, rollcageTexture}) {
+        if (texture) well.Add(graphics.Read(texture.get()), covered);
+    }
+    Fit(wheelWellRend, well);
+}
+
+}  // namespace holeshot

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/gfx/renderer.h"
+#include "vehicle/rendering/layered_body.h"
+
+namespace holeshot {
+
+struct ExhaustTipObject;
+struct LiveryObject;
+struct PaintObject;
+struct WindowTintObject;
+
+/// Gives a car's body its look. Whoever dresses the car fills in the fields and the layers, and calls Refresh.
+class VehicleRenderer : public LayeredBody {
+public:
+    /// Makes the materials anew, and bakes. Too dear to call every frame.
+    void Refresh();
+
+    void CleanupMaterial();
+    /// Makes those materials that are missing.
+    void CheckMaterial();
+
+    void UpdatePaint();
+    void UpdateWindowTint(const WindowTintObject* _object);
+    void UpdateLights();
+    void UpdateLightColors(Color _tintFront, Color _tintRear, Color _bulbFront, Color _bulbRear);
+    void UpdateExhaust();
+    void BakeTextures();
+
+    const PaintObject* paintObject = nullptr;
+    const WindowTintObject* windowTintObject = nullptr;
+    const LiveryObject* liveryObject = nullptr;
+    /// The player's own livery, which takes the place of `liveryObject`.
+    TexturePtr customLiveryTexture;
+    const ExhaustTipObject* exhaustTipObject = nullptr;
+    Vec2 exhaustOffset{0};
+    float exhaustHeat = 0;
+    TexturePtr wheelWellTexture, seatTexture, wheelTexture, rollcageTexture;
+    Color rollcageColor = kWhite;
+    Vec2 seatingPosition{0};
+    /// From 0 on the road to about 1 in a showroom.
+    float rimlightIntensity = 0;
+
+    int lightFrontIntensity = 0;
+    int lightRearIntensity = 0;
+    int lightReverseIntensity = 0;
+    int lightSignalIntensity = 0;
+    float lightBrakingMultiplier = 0;
+    Color tintFront{0.5f, 0.5f, 0.5f, 1};
+    Color tintRear{0.5f, 0.5f, 0.5f, 1};
+    Color bulbFront = kWhite;
+    Color bulbRear{1, 0, 0, 1};
+
+    /// The body itself is drawn by this object's own renderer.
+    Ref<MeshRenderer> emissionRend, windowRend, windowLiveryRend, wheelWellRend;
+    bool liveryEditorMode = false;
+
+    MaterialPtr vehicleMaterial, emissionMaterial, windowMaterial, windowLiveryMaterial, wheelWellMaterial;
+
+protected:
+    void OnCreate() override { Refresh(); }
+    void OnStart() override { Refresh(); }
+
+private:
+    void UpdateWheelWell();
+    void FitMeshes();
+};
+
+}  // namespace holeshot

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/game.h"
+#include "engine/device/frame_pacer.h"
+
+namespace holeshot::playtest {
+
+struct SessionOptions {
+    GameOptions game;
+    /// Seconds since 1970; by default 2030-01-31 12:00 UTC.
+    double now = 1896091200;
+    bool draw = false;
+    bool realTime = false;
+};
+
+/// The game without a display, a sixtieth of a second at a time, and what a player would see of it.
+class Session {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit Session(SessionOptions options);
+
+    Game& GetGame() { return *game; }
+    Engine& GetEngine() { return game->engine; }
+
+    void Frames(int count = 1);
+    void Seconds(double seconds) { Frames(RoundHalfEven(seconds * kFramesPerSecond)); }
+    void MoveClock(double seconds) { options.now += seconds; }
+    /// Quits, and starts again on the same data.
+    void Restart();
+
+    /// Controls that show and take touches, covered or not, from back to front.
+    std::vector<const Ui::Item*> Controls();
+    std::vector<std::string> Texts();
+    bool Shows(const std::string& text);
+    /// The active scene, the controls and the texts. Rectangles are from the top left, as in a screenshot.
+    std::string Describe();
+
+    /// "frames N median_ms X p99_ms Y" since the last call.
+    std::string TakeStats();
+
+private:
+    SessionOptions options;
+    std::optional<Game> game;
+    FramePacer pacer;
+    std::vector<double> frameMilliseconds;
+};
+
+}  // namespace holeshot::playtest
