@@ -1,6 +1,8 @@
 #include "scenes/scene_list.h"
 
 #include "core/ui_flow_checker.h"
+#include "scenes/lobby/car_meet.h"
+#include "scenes/lobby/lobby_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/startup/startup_scenes.h"
 
@@ -13,6 +15,8 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
     add(kStartScene, BuildStartScene);
     add("Scene_Loading", BuildLoadingScene);
     add("Scene_MainMenu", BuildMainMenu);
+    add("Scene_Lobby", BuildLobbyScene);
+    add("Scene_Japan_CarMeet", BuildCarMeet);
 }
 
 }  // namespace holeshot

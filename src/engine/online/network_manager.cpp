@@ -38,8 +38,6 @@ void NetworkManager::OnLateFrame() {
     SendSnapshots();
 }
 
-void NetworkManager::OnDisable() { Shutdown(); }
-
 void NetworkManager::Start(State role) {
     if (state != State::Offline) return LogWarning("Meet | Already started.");
     SetState(State::Starting);

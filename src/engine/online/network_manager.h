@@ -39,7 +39,6 @@ public:
 private:
     void OnFrame() override;
     void OnLateFrame() override;
-    void OnDisable() override;
 
     void Start(State role);
     Task<> Open(State role);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/renderer.h"
+#include "engine/scene/object.h"
 #include "vehicle/rendering/layered_body.h"
 
 namespace holeshot {
