@@ -67,7 +67,11 @@ MainMenuController& AddMenu(SceneShell& shell, Init& init) {
     code.label->fontSize = 52;
     controller._lobbyCodeText = code;
     controller._submitCodeButton = AddButton(entry, "Submit", BarSlot(0), Emphasis::Primary, "check");
-    controller._joinButton->onClick.Listen(code, &TextField::Focus);
+    controller._joinButton->onClick.Listen(code, [&code] {
+        // Only a field that has been laid out as shown keeps the keyboard.
+        code.GetEngine().ui.UpdateLayout();
+        code.Focus();
+    });
     return controller;
 }
 
