@@ -1,13 +1,12 @@
 #include "lobby/child_process.h"
 
+#include <csignal>
 #include <poll.h>
+#include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/base/files.h"

@@ -17,7 +17,7 @@ protected:
 
     Lobby JoinTheOthersLobby() {
         const Lobby lobby = player.Finish(other.CreateLobby({"Lobby", 8})).lobby.value();
-        player.Play("tap Join \n type " + lobby.code + "\n key down Enter \n until \"Lobby code\"");
+        player.Play("tap Join \n type " + lobby.code + "\n key down Return \n until \"Lobby code\"");
         return lobby;
     }
     const Lobby& Held() { return player.Find<LobbyManager>().GetLobby().value(); }

@@ -118,7 +118,7 @@ TEST_F(MeetTest, TheChatEntryCountsCharactersAndNotBytes) {
         tap Chat
         type "峠 at eleven?"
         expect "CHARACTERS LEFT: 38"
-        key down Enter
+        key down Return
         wait 1
         expect "CHARACTERS LEFT: 50"
         expect "峠 at eleven?"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gmock/gmock.h>
-
 #include <sstream>
 
 #include "engine/base/temp_folder.h"

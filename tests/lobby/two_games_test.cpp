@@ -81,7 +81,8 @@ void WatchTheOtherWalk(TestPlayer& player) {
     for (int frame = 0; frame < 120 * 60; ++frame) {
         pacer.Pace(60);
         player.session.Frames();
-        for (const NetworkObject* avatar : player.Find<NetworkManager>().GetObject().GetAllInChildren<NetworkObject>()) {
+        for (const NetworkObject* avatar :
+             player.Find<NetworkManager>().GetObject().GetAllInChildren<NetworkObject>()) {
             if (avatar->IsOwner()) continue;
             const Object& other = avatar->GetObject();
             if (!start) start = other.Position().x;
