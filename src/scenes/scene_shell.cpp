@@ -4,6 +4,7 @@
 #include "engine/audio/sound_listener.h"
 #include "engine/engine.h"
 #include "meta/profile/player_level_and_money.h"
+#include "vehicle/car_templates.h"
 
 namespace holeshot {
 namespace {
@@ -69,6 +70,11 @@ Button& AddBackButton(Object& screen, const std::string& title) {
     AddLabel(screen, title, Colored(kTitle, kNight), Place::At(anchor::kTopLeft, inset + 2.0f, size), anchor::kLeft);
     AddLabel(screen, title, kTitle, Place::At(anchor::kTopLeft, inset, size), anchor::kLeft);
     return back;
+}
+
+VehicleData& AddCurrentCar(SceneShell& shell) {
+    AddRoadCollider(shell.scene.Root());
+    return BuildPlayerCar(shell.scene.Add("PlayerCar", {0, kRideHeight, 0}), shell.hub, UserType::IdleScene);
 }
 
 Camera& AddCamera(Scene& scene, Vec3 position, float pitch) {

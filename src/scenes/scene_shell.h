@@ -7,6 +7,8 @@
 
 namespace holeshot {
 
+class VehicleData;
+
 /// What nearly every scene starts with: its hub, its place in the flow and a canvas with the wallet on it.
 struct SceneShell {
     /// The flow goes to `firstScreen` when the scene is loaded.
@@ -39,6 +41,9 @@ struct SceneShell {
 
 /// Top left, with the title beside it. Escape presses it too.
 Button& AddBackButton(Object& screen, const std::string& title);
+
+/// The current car, standing at the origin on a floor that it brings with it.
+VehicleData& AddCurrentCar(SceneShell& shell);
 
 /// Looks along +z from `position`, tipped down by `pitch` degrees.
 Camera& AddCamera(Scene& scene, Vec3 position, float pitch);

@@ -23,7 +23,7 @@ protected:
     const Lobby& Held() { return player.Find<LobbyManager>().GetLobby().value(); }
 
     std::optional<LobbyServer> server{Address{}};
-    TestPlayer player{"Scene_Lobby", server->Url()};
+    TestPlayer player{"Lobby", server->Url()};
     LobbyClient other{player.GetEngine().network};
 };
 
@@ -53,9 +53,8 @@ TEST_F(LobbyScreensTest, AHostSharesItsDataKeepsTheLobbyAliveAndClosesItOnLeavin
 
 TEST_F(LobbyScreensTest, AJoinerWhoQuitsLeavesTheLobbyInPlace) {
     const Lobby lobby = JoinTheOthersLobby();
-    player.session.Restart();
-    LobbyClient& restarted = player.GetEngine().lobbyService;
-    EXPECT_TRUE(player.Finish(restarted.JoinLobbyByCode(lobby.code, {})).lobby);
+    player.GetEngine().Quit();
+    EXPECT_EQ(player.Finish(other.FetchLobby(lobby.id)).lobby.value().players.size(), 2u);
 }
 
 TEST_F(LobbyScreensTest, AnyMapIndexShowsAMapFromTheList) {

@@ -24,7 +24,7 @@ protected:
         return stranger;
     }
 
-    TestPlayer player{"Scene_Japan_CarMeet"};
+    TestPlayer player{"Car meet"};
 };
 
 TEST_F(MeetTest, KeysAndTheJoystickWalkOnlyThePlayersOwnAvatar) {

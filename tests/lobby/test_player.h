@@ -1,33 +1,27 @@
 #pragma once
 
-#include <gmock/gmock.h>
+#include <fmt/core.h>
 #include <sstream>
 
-#include "engine/base/temp_folder.h"
-#include "playtest/script.h"
+#include "support/game_test.h"
 
 namespace holeshot {
 
-/// Gets a new player past the screen that asks for a name.
-inline const std::string kNewPlayer = R"(
-    until "New driver"
-    tap Name
-    type Kei
-    tap Accept
-    wait 1
-)";
+/// The script that takes a new player through the main menu's button to `place`.
+inline std::string GoTo(const std::string& place) {
+    return fmt::format("include \"{}/journeys/new_player.play\" \n tap \"{}\" \n wait 0.5", ProgramFolder(), place);
+}
 
-/// A whole game in this process, played by the lines of a playtest script.
+/// A whole game in this process that can be pointed at another, played by the lines of a playtest script.
 class TestPlayer {
 public:
     /// The defaults keep it on ports of its own.
-    explicit TestPlayer(const std::string& scene, const std::string& lobbyUrl = "http://127.0.0.1:0",
-                        const Address& meet = {})
+    explicit TestPlayer(const std::string& place, const std::string& lobbyUrl = kOwnLobby, const Address& meet = {})
         : session({.game = {.engine = {.dataFolder = folder.Path()},
-                            .scene = scene,
+
                             .lobbyUrl = lobbyUrl,
                             .meetAddress = meet}}) {
-        Play(kNewPlayer);
+        Play(GoTo(place));
     }
 
     /// A line that fails throws, which fails the test.

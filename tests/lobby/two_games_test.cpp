@@ -9,8 +9,9 @@ namespace {
 /// The playtest driver, taking its script as it comes.
 class OtherGame : public ChildProcess {
 public:
-    explicit OtherGame(std::vector<std::string> options) : ChildProcess("holeshot-playtest", Script(options)) {
-        Play(kNewPlayer);
+    OtherGame(const std::string& place, std::vector<std::string> options)
+        : ChildProcess("holeshot-playtest", Script(options)) {
+        Play(GoTo(place));
     }
 
     /// Returns once the lines have been played.
@@ -35,8 +36,8 @@ private:
 
 TEST(TwoGamesTest, HostAndJoinerShareALobbyUntilTheHostQuits) {
     ChildProcess service("holeshot-lobby", {"--listen", "127.0.0.1:0"});
-    const std::vector<std::string> options{"--scene", "Scene_Lobby", "--lobby", service.ReadAfter("Listening on ")};
-    OtherGame host(options), joiner(options);
+    const std::vector<std::string> options{"--lobby", service.ReadAfter("Listening on ")};
+    OtherGame host("Lobby", options), joiner("Lobby", options);
 
     host.Play("tap Host \n until HostPlayer \n tap \"Next map\"");
     const std::string join = "tap Join \n type " + host.ReadScreen("Lobby code: ") + "\n tap Submit \n wait 0.5";
@@ -71,7 +72,7 @@ TEST(TwoGamesTest, HostAndJoinerShareALobbyUntilTheHostQuits) {
 
 // A script cannot tell where an avatar is, so this process is one of the two games: first the host, then the guest.
 
-constexpr const char* kMeet = "Scene_Japan_CarMeet";
+constexpr const char* kMeet = "Car meet";
 constexpr const char* kWalkOnceMet = "until 2/16 120 \n key down D \n";
 
 /// Plays at the other game's pace until its avatar has been seen to walk two units to the right.
@@ -97,7 +98,7 @@ TEST(TwoGamesTest, TheHostOfAMeetSeesAGuestWalk) {
     TestPlayer host(kMeet);
     host.Play("tap Host \n until 1/16");
     const Address address{.port = host.Find<NetworkManager>().Port()};
-    OtherGame guest({"--scene", kMeet, "--real-time", "--meet", address.ToString()});
+    OtherGame guest(kMeet, {"--real-time", "--meet", address.ToString()});
     guest.Write(std::string("tap Join \n") + kWalkOnceMet + "until \"Not connected\" 120 \n until 0/16");
 
     WatchTheOtherWalk(host);
@@ -106,10 +107,10 @@ TEST(TwoGamesTest, TheHostOfAMeetSeesAGuestWalk) {
 }
 
 TEST(TwoGamesTest, AGuestAtAMeetSeesTheHostWalk) {
-    OtherGame host({"--scene", kMeet, "--real-time", "--meet", "localhost:0"});
+    OtherGame host(kMeet, {"--real-time", "--meet", "localhost:0"});
     host.Play("tap Host \n until 1/16");
     const Address address = Address::Parse(host.ReadScreen("Hosting on ")).value();
-    TestPlayer guest(kMeet, "", address);
+    TestPlayer guest(kMeet, kOwnLobby, address);
     host.Write(std::string(kWalkOnceMet) + "until 1/16 120");
     guest.Play("tap Join");
 

@@ -39,6 +39,7 @@ void BuildMainMenu(Scene& scene, GameState& game) {
     SceneShell shell(scene, game, PlayType::Garage, kMenuHome);
     AddCamera(scene, {0, 1.3f, -9.5f}, 3);
     BuildQuay(scene.Add("Quay"));
+    AddCurrentCar(shell);
 
     Object& home = shell.AddScreen(kMenuHome);
     AddDestinations(shell, home);

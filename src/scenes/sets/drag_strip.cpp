@@ -9,7 +9,7 @@ namespace holeshot {
 namespace {
 
 /// A whole number of track tiles before the start, so that the pools of light lie under the floodlights.
-constexpr float kBegin = -48, kEnd = 1344;
+constexpr float kBegin = -48, kEnd = 2016;
 constexpr Row kLength{kBegin, kEnd};
 constexpr float kStartLineX = 2.4f;
 constexpr float kWallZ = 1, kRailZ = -10.2f, kShoreZ = 24;

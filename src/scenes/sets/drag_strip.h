@@ -5,7 +5,7 @@
 
 namespace holeshot {
 
-/// Lanes at z = -6 and z = -2, from the start at x = 0 to x = 1300. Made for a camera near z = -19.
+/// Lanes at z = -6 and z = -2, from the start at x = 0 to x = 2000. Made for a camera near z = -19.
 void BuildDragStrip(Object& parent);
 
 /// Over both lanes, at its parent's x. The parent belongs at y = 0 and z = 0.

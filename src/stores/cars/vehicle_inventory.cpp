@@ -6,11 +6,9 @@
 namespace holeshot {
 namespace {
 
-std::vector<float> Channels(Color color) { return {color.r, color.g, color.b}; }
-
 void PaintRims(Vehicle& vehicle, Color a, Color b) {
-    vehicle.RimFrontColorA = vehicle.RimRearColorA = Channels(a);
-    vehicle.RimFrontColorB = vehicle.RimRearColorB = Channels(b);
+    vehicle.RimFrontColorA = vehicle.RimRearColorA = RimChannels(a);
+    vehicle.RimFrontColorB = vehicle.RimRearColorB = RimChannels(b);
 }
 
 /// Ids beyond their catalogue become 0, which is stock or none. Below 0 already has a meaning for these.

@@ -17,6 +17,9 @@ struct VehicleSlot : UpdateHooks<VehicleSlot> {
     Vehicle vehicle;
 };
 
+/// A colour as a car's record holds it.
+inline std::vector<float> RimChannels(Color color) { return {color.r, color.g, color.b}; }
+
 /// A new car with its model's tune and rim colours, and the first of each stock choice.
 Vehicle NewCar(const VehicleObject& model, std::string name);
 
