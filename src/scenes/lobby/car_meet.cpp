@@ -103,16 +103,16 @@ TextField& AddChatEntry(Object& controls) {
 }
 
 void AddChallenge(Object& controls) {
-    Object& panel = AddPanel(controls, "Prompt", Place::At(anchor::kTop, {0, kTopBar}, {480, 172}));
+    Object& panel = AddPanel(controls, "Prompt", Place::At(anchor::kTopLeft, {kMargin, kTopBar}, {432, 172}));
     auto& prompt = controls.Add<MEET_ChallengePopUp>();
     prompt.challengePopUpContainer = panel.Add<View>();
-    prompt.challengePopUpContainer->slideFrom = {0, 24};
+    prompt.challengePopUpContainer->slideFrom = {-24, 0};
     AddLabel(panel, "Up for a challenge?", kHeading, Place::Top(44, 12));
     prompt.popupSlider = AddBar(panel, Place::Top(10, 62, kMargin));
     Object& answers = AddRow(panel, Place::Bottom(kControl, kMargin));
-    AddButton(answers, "Decline", Place::Left(214), Emphasis::Plain, "close")
+    AddButton(answers, "Decline", Place::Left(190), Emphasis::Plain, "close")
         .onClick.Listen(prompt, &MEET_ChallengePopUp::DeclineChallenge);
-    AddButton(answers, "Accept", Place::Left(214), Emphasis::Primary, "check")
+    AddButton(answers, "Accept", Place::Left(190), Emphasis::Primary, "check")
         .onClick.Listen(prompt, &MEET_ChallengePopUp::AcceptChallenge);
 
     AddTile(controls, "Challenge", "race", Place::At(anchor::kBottomRight, Vec2(kMargin), {150, 104}))

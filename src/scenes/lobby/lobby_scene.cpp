@@ -133,7 +133,7 @@ Object& AddRoom(SceneShell& shell, Camera& camera) {
 
 void BuildLobbyScene(Scene& scene, GameState& game) {
     SceneShell shell(scene, game, PlayType::Meet, kMenu);
-    Camera& camera = AddCamera(scene, {0, 3, -11.5f}, 8.5f);
+    Camera& camera = AddCamera(scene, {0, 3, -11.5f}, 7.5f);
     BuildDeck(scene.Add("Set"));
     ParkCars(shell, /*baysEachSide=*/2);
 

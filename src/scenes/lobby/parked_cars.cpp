@@ -19,18 +19,17 @@ void ParkRacer(Object& car, const Catalogues& catalogues, const RacerPresetObjec
 void ParkCars(SceneShell& shell, int baysEachSide) {
     const Catalogues& catalogues = shell.game.content.catalogues;
     const auto& racers = catalogues.racers.racerObjects;
-    const auto bay = [&](float index, float z) -> Object& {
-        return shell.scene.Add("ParkedCar", {index * deck::kBayLength, kRideHeight, z});
+    const auto bay = [&](int index) -> Object& {
+        return shell.scene.Add("ParkedCar", {static_cast<float>(index) * deck::kBayLength, kRideHeight, deck::kBayZ});
     };
     AddRoadCollider(shell.scene.Root());
-    BuildPlayerCar(bay(0, deck::kFrontRowZ), shell.hub, UserType::DisplayCar);
+    BuildPlayerCar(bay(0), shell.hub, UserType::DisplayCar);
 
     // The fastest come last in the list, and get the bays nearest the middle.
     size_t parked = 0;
     for (int distance = 1; distance <= baysEachSide; ++distance) {
         for (const int side : {-1, 1}) {
-            ParkRacer(bay(static_cast<float>(side * distance), deck::kFrontRowZ), catalogues,
-                      racers[racers.size() - 1 - parked++ % racers.size()]);
+            ParkRacer(bay(side * distance), catalogues, racers[racers.size() - 1 - parked++ % racers.size()]);
         }
     }
 }

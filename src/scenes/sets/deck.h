@@ -5,9 +5,9 @@
 namespace holeshot {
 
 namespace deck {
-/// Cars park end to end in two rows of bays. One bay's middle is at x = 0.
+/// Cars park end to end in a row of bays. One bay's middle is at x = 0.
 inline constexpr float kBayLength = 5.2f;
-inline constexpr float kFrontRowZ = 5, kBackRowZ = 7.4f;
+inline constexpr float kBayZ = 5;
 /// The open floor before the bays, in x and z.
 inline const Rect kAisle{{-15, -1.6f}, {15, 3.6f}};
 }  // namespace deck
