@@ -27,7 +27,12 @@ Game::Game(const GameOptions& options, std::unique_ptr<Platform> platform)
         LoadWholeState(stores);
         engine.files.Drain();
     }
-    engine.scenes.Load(scene);
+    // The loading scene has to be on its way somewhere.
+    if (scene == SceneLoader::NameOf(SceneLoader::Scene::Scene_Loading)) {
+        loader.LoadScene(SceneLoader::Scene::Scene_MainMenu);
+    } else {
+        engine.scenes.Load(scene);
+    }
 }
 
 }  // namespace holeshot

@@ -1,9 +1,12 @@
 #include "scenes/scene_list.h"
 
 #include "core/ui_flow_checker.h"
+#include "scenes/dialog/dialog_scene.h"
 #include "scenes/lobby/car_meet.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/paint_booth/paint_booth_scene.h"
+#include "scenes/racing/racing_scenes.h"
 #include "scenes/startup/startup_scenes.h"
 
 namespace holeshot {
@@ -15,6 +18,10 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
     add(kStartScene, BuildStartScene);
     add("Scene_Loading", BuildLoadingScene);
     add("Scene_MainMenu", BuildMainMenu);
+    add("Scene_EventBrowser", BuildEventBrowser);
+    add("Scene_Japan_Dragstrip", BuildDragStripScene);
+    add(kDialogScene, BuildDialogScene);
+    add("Scene_Paintbooth", BuildPaintBooth);
     add("Scene_Lobby", BuildLobbyScene);
     add("Scene_Japan_CarMeet", BuildCarMeet);
 }

@@ -6,7 +6,7 @@
 
 namespace holeshot {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info, Warning, Error, Silent };
 
 /// Safe on any thread.
 void WriteLog(LogLevel level, std::string_view line);

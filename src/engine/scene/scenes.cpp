@@ -11,6 +11,12 @@ bool Scenes::IsRegistered(std::string_view name) const {
     return std::ranges::find(catalogue, name, &Entry::name) != catalogue.end();
 }
 
+std::vector<std::string> Scenes::Registered() const {
+    std::vector<std::string> names;
+    for (const Entry& entry : catalogue) names.push_back(entry.name);
+    return names;
+}
+
 void Scenes::Load(const std::string& name, Mode mode) {
     if (!IsRegistered(name)) return LogError("There is no scene named \"{}\"", name);
     changes.push_back([this, name, mode] { Build(name, mode); });

@@ -15,6 +15,7 @@ public:
     /// A scene's index is the order in which it was registered.
     void Register(std::string name, Builder builder);
     bool IsRegistered(std::string_view name) const;
+    std::vector<std::string> Registered() const;
 
     /// An unknown scene is logged, and nothing changes.
     void Load(const std::string& name, Mode mode = Mode::Single);

@@ -1,5 +1,7 @@
 #include "scenes/menu/main_menu.h"
 
+#include "meta/dialogs/dialog.h"
+#include "racing/camera_drag_race.h"
 #include "scenes/scene_shell.h"
 #include "scenes/sets/quay.h"
 
@@ -21,6 +23,21 @@ constexpr Destination kDestinations[] = {
     {"Car meet", "meet", &Places::LoadCarMeetJapan},
 };
 
+/// Glides in from further back, and then never stands quite still.
+void AddDriftingCamera(Scene& scene) {
+    constexpr float kPitch = 3;
+    Object& holder = AddCamera(scene, {}, kPitch).GetObject();
+    auto& drift = holder.Add<Camera_DragRace>();
+    drift.CameraHolder = holder;
+    drift.isMainMenu = true;
+    drift.startOffset = {-0.3f, 1.3f, -9.3f};
+    drift.mainMenuPositions = {{0, 1.3f, -8.2f}, {0, 1.1f, -6.6f}};
+    drift.mainMenuRotations = {{kPitch, 0, 0}, {kPitch, 0, 0}};
+    drift.trackSpeed = 2.5f;
+    drift.shakeSpeed = 0.25f;
+    drift.shakeMultiplier = 0.08f;
+}
+
 void AddDestinations(SceneShell& shell, Object& home) {
     constexpr float kHeight = 104;
     Object& row = AddRow(home, Place::Bottom(kHeight, kMargin, kMargin), kGap, anchor::kLeft);
@@ -37,9 +54,10 @@ void AddDestinations(SceneShell& shell, Object& home) {
 
 void BuildMainMenu(Scene& scene, GameState& game) {
     SceneShell shell(scene, game, PlayType::Garage, kMenuHome);
-    AddCamera(scene, {0, 1.3f, -9.5f}, 3);
+    AddDriftingCamera(scene);
     BuildQuay(scene.Add("Quay"));
     AddCurrentCar(shell);
+    shell.AddHandler<InitiateTutorial>(game.stores.playerData);
 
     Object& home = shell.AddScreen(kMenuHome);
     AddDestinations(shell, home);

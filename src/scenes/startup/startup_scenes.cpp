@@ -6,11 +6,15 @@
 #include "engine/engine.h"
 #include "scenes/scene_shell.h"
 #include "scenes/sets/quay.h"
+#include "vehicle/car_templates.h"
 
 namespace holeshot {
 namespace {
 
 using namespace theme;
+
+/// The car that stands under the logo.
+constexpr int kTitleModel = 9;
 
 constexpr const char* kTitleNode = "Start/Title";
 constexpr const char* kAccountNode = "Start/Account";
@@ -31,8 +35,14 @@ void AddNewPlayerScreen(Scene& scene, InitControl_MainMenu& control) {
 }
 
 void AddTitle(Scene& scene, GameState& game, SettingsLoader& settings, InitControl_MainMenu& control) {
-    AddCamera(scene, {0, 1.3f, -9.5f}, 0);
+    AddCamera(scene, {0, 1.3f, -9.5f}, 1);
     BuildQuay(scene.Add("Quay"));
+    AddRoadCollider(scene.Root());
+    const Catalogues& catalogues = game.content.catalogues;
+    scene.Root()
+        .Instantiate([&](Object& car) { BuildShowroomCar(car, catalogues); }, {0, kRideHeight, 0})
+        .Get<VehicleDataDealer>()
+        ->Init(catalogues.vehicles[kTitleModel]);
 
     Object& ui = AddSafeArea(AddCanvas(scene));
     AddIcon(ui, "logo", Place::At(anchor::kTop, {0, 50}, {720, 198}));

@@ -1,5 +1,7 @@
 #include "vehicle/physics/car_chassis.h"
 
+#include <numeric>
+
 namespace holeshot {
 namespace {
 
@@ -26,6 +28,21 @@ WheelCollider& AddWheel(Object& car, std::string name, float z) {
     wheel.rollingResistance = 4;
     return wheel;
 }
+
+/// Keeps the weight midway between the axles, wherever the body puts them. The load on the rear tire sets how hard it
+/// pulls, and an opponent's pace should not depend on which racer was drawn.
+class EvenWeight final : public Component {
+public:
+    explicit EvenWeight(RollingChassis chassis) : chassis(chassis) {}
+
+private:
+    void OnPhysicsStep() override {
+        chassis.body.centerOfMass.z =
+            std::midpoint(chassis.front.GetObject().LocalPosition().z, chassis.rear.GetObject().LocalPosition().z);
+    }
+
+    RollingChassis chassis;
+};
 
 /// The race sets only its power and grip, so this one gearbox has to suit the slowest and the fastest opponent.
 void FitOpponentEngine(EnginePhys_Main& engine) {
@@ -66,7 +83,10 @@ EnginePhys_Main& BuildCarChassis(Object& car, UserType userType) {
     engine.WOBBLE_MAGNITUDE = 0.06f;
     engine.WOBBLE_SPEED = 14;
     engine.WOBBLE_DURATION = 0.5f;
-    if (userType == UserType::DragRacer) FitOpponentEngine(engine);
+    if (userType == UserType::DragRacer) {
+        FitOpponentEngine(engine);
+        car.Add<EvenWeight>(chassis);
+    }
     return engine;
 }
 

@@ -1,0 +1,61 @@
+#include "meta/dialogs/dialog.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+
+namespace holeshot {
+namespace {
+
+bool IsNew(PlayerData& playerData) { return playerData.Record().Experience <= 100; }
+
+}  // namespace
+
+void Dialog::OnCreate() {
+    nextButton->onClick.Listen(*this, &Dialog::NextDialog);
+    dialogView = GetObject().Get<View>();
+}
+
+void Dialog::StartDialog() {
+    dialogGroup->currentDialogIndex = 0;
+    UpdateDialogBox();
+}
+
+void Dialog::UpdateDialogBox() {
+    DialogInstanceObject& line = dialogGroup->dialogLines[dialogGroup->currentDialogIndex];
+    name->SetText(line.character->characterName);
+    dialog->SetText(line.dialogText);
+    line.SetCharacterImage();
+    characterImage->sprite = line.characterSprite;
+    dialogView->Show();
+}
+
+void Dialog::NextDialog() {
+    int& index = dialogGroup->currentDialogIndex;
+    if (const DialogInstanceObject* next = FindAt(dialogGroup->dialogLines, index + 1)) {
+        const bool same = next->character->characterName == dialogGroup->dialogLines[index].character->characterName;
+        Log("{}", same ? "Same person talking" : "Different person talking");
+        ++index;
+        return UpdateDialogBox();
+    }
+
+    dialogView->Hide();
+    Log("End of dialog");
+    if (!dialogGroup->nextDialogGroup) return;
+    dialogGroup->UnloadScene(GetEngine().scenes);
+    dialogGroup->LoadScene(GetEngine().scenes);
+    dialogGroup = dialogGroup->nextDialogGroup;
+    Log("Next dialog group loaded: {}", dialogGroup->name);
+    StartDialog();
+}
+
+void InitiateTutorial::OnStart() {
+    if (!IsNew(playerData)) return;
+    GetEngine().scenes.Load(dialogScene, Scenes::Mode::Additive);
+    Log("Not finished tutorial");
+}
+
+void TutorialDialog::OnStart() {
+    if (IsNew(playerData)) dialog->StartDialog();
+}
+
+}  // namespace holeshot

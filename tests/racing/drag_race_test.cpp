@@ -1,0 +1,182 @@
+#include "racing/event_card.h"
+#include "racing/race_extras.h"
+#include "racing/race_payout.h"
+#include "support/game_test.h"
+
+namespace holeshot {
+namespace {
+
+TEST(Payout, AddsItsBonuses) {
+    const EventObject race{.cashReward = 1000, .goldReward = 10, .keyReward = 2, .xpReward = 301};
+    const auto all = [](const RacePayout& p) {
+        return std::vector<int64_t>{p.paid.cash,       p.paid.gold, p.paid.keys,
+                                    p.paid.experience, p.bonusCash, p.shownExperience};
+    };
+    EXPECT_THAT(all(WinPayout(race, 11'500, 1100)), testing::ElementsAre(15'625, 12, 2, 1551, 3125, 1551));
+    EXPECT_THAT(all(LossPayout(race, 600, 120)), testing::ElementsAre(600, 0, 0, 270, 0, 120));
+}
+
+class DragRaceTest : public GameTest {
+protected:
+    DragRaceHandler& Enter(int series, int stage = 0) {
+        GetPlayer().Name = "Ann";
+        GetPlayer().CurrentActiveEventSlotID = series;
+        GetStores().progressInventory.AddRemoveItem({.Id = series});
+        GetStores().progressInventory.FindObjectInInventory(series)->series.seriesStage = stage;
+        LoadScene("Scene_Japan_Dragstrip");
+        session.Seconds(0.5);
+        return Find<DragRaceHandler>();
+    }
+
+    /// Shifts as the needle reaches the red. True for a win.
+    bool Drive(DragRaceHandler& race) {
+        EnginePhys_Main& engine = *race.playerEnginePhys;
+        Play("hold Throttle\nwait 4.2");
+        if (race.playerVehicleData->nitrousObject) Play("tap Nitrous");
+        for (int frame = 0; !race.everyoneFinished && frame < 60 * 60; ++frame) {
+            if (engine.currentRPM > engine.maxRPM * 0.9f && engine.currentSpeedMPH > engine.currentGearTopSpeed * 0.85f)
+                engine.PressGearUp();
+            session.Frames();
+        }
+        Play("release Throttle");
+        return race.finishedRacers.at(0) == race.playerCar;
+    }
+
+    void PutPastTheLine(DragRaceHandler& race, Object& car) {
+        car.SetPosition(car.Position() + kRight * (static_cast<float>(race.finishpointX) + 5));
+    }
+
+    int StageOf(int series) { return GetStores().progressInventory.FindObjectInInventory(series)->series.seriesStage; }
+};
+
+TEST_F(DragRaceTest, TheStartComesFourSecondsAfterTheFirstPress) {
+    DragRaceHandler& race = Enter(1);
+    Play("tap Throttle\nwait 2\nhold Throttle\nwait 1.8");
+    EXPECT_FALSE(race.raceStarted);
+    EXPECT_EQ(race.dragLightControl->setCount, 3);
+    EXPECT_NEAR(race.playerCar->Position().x, 0, 0.05f);
+    Play("wait 0.2");
+    EXPECT_TRUE(race.raceStarted);
+}
+
+TEST_F(DragRaceTest, ADeadHeatIsLostAndPaidOnce) {
+    DragRaceHandler& race = Enter(1);
+    race.StartRace();
+    PutPastTheLine(race, *race.playerCar);
+    PutPastTheLine(race, *race.spawnedRacers[0]);
+    Play("wait 2.2\nexpect \"You lose\"");
+    race.CompleteRace(true);
+    EXPECT_EQ(StageOf(1), 0);
+    EXPECT_THAT(GetPlayer().CurrencyCash, testing::AllOf(testing::Ge(500), testing::Lt(1000)));
+    EXPECT_EQ(race.raceEndScreen->cashText->Text(), std::to_string(GetPlayer().CurrencyCash));
+}
+
+TEST_F(DragRaceTest, TenRetriesLeaveOneOpponentAndTheRightRows) {
+    DragRaceHandler& race = Enter(1);
+    for (int retry = 0; retry < 10; ++retry) {
+        Play(fmt::format("tap Throttle\nwait {}", 4.5 + 0.1 * retry));
+        PutPastTheLine(race, *race.spawnedRacers[0]);
+        session.Frames(6);
+        PutPastTheLine(race, *race.playerCar);
+        session.Frames(20);
+        const RaceEndScreen& result = *race.raceEndScreen;
+        EXPECT_EQ(result.txt_racerNames[1]->Text(), "Ann");
+        EXPECT_NEAR(std::stof(result.txt_racerTimes[0]->Text()), 0.6 + 0.1 * retry, 0.04);
+
+        Play("tap Retry\nwait 2.5");
+        EXPECT_EQ(result.txt_racerTimes[0]->Text(), "");
+        EXPECT_FALSE(race.raceStarted || race.countdownView->IsVisible());
+        EXPECT_EQ(race.GetScene().Root().GetAllInChildren<VehicleDataDragRacer>().size(), 1u);
+    }
+    // In the middle of a countdown too.
+    Play("tap Throttle\nwait 2");
+    race.SetupRace();
+    Play("wait 4");
+    EXPECT_FALSE(race.raceStarted);
+}
+
+TEST_F(DragRaceTest, TheLastRaceGivesTheCarEvenToAFullWarehouse) {
+    for (int model = 1; model <= 6; ++model)
+        GetStores().warehouse.AddCarByIndex(false, "", model, GetCatalogues().rims);
+    const EventSeriesObject& series = GetCatalogues().series[2];
+    Enter(2, series.LastStage() - 1).CompleteRace(true);
+    Play("restart\ntap Start");
+    EXPECT_EQ(StageOf(2), 0);
+    EXPECT_EQ(GetStores().playerData.Record().CurrentVehicleInventorySlotID, 6);
+    EXPECT_EQ(CurrentCar().Id, series.vehicleReward->data.Id);
+}
+
+TEST_F(DragRaceTest, WithoutASeriesThePlaceholderRunsAndGivesNoCar) {
+    EXPECT_TRUE(Drive(Enter(0)));
+    EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), 1);
+}
+
+TEST_F(DragRaceTest, EachSeriesNeedsABetterCarThanTheOneBefore) {
+    const Catalogues& all = GetCatalogues();
+    const auto buildFully = [&](Vehicle& car) {
+        const auto dearest = [](const auto& catalogue, const auto& fits) {
+            return std::ranges::max(catalogue.objects, {},
+                                    [&](auto& part) { return part.canBuy && fits(part) ? part.Value() : -1; })
+                .data.Id;
+        };
+        car.EngineID = dearest(all.engines, [](auto&) { return true; });
+        car.InductionID = dearest(all.induction, [](auto&) { return true; });
+        for (const BoltOnFitting& fitting : kBoltOnFittings) {
+            car.*fitting.id = dearest(all.boltOns, [&](auto& part) { return part.boltOnSlot == fitting.slot; });
+        }
+    };
+    // For each series, a model that wins its hardest race as it stands. The last needs everything on sale.
+    const int winners[] = {14, 6, 15, 9, 8, 16, 13, 12};
+    GetStores().RepairPlayerChoices();
+    for (int series = 1; series <= 8; ++series) {
+        SCOPED_TRACE(all.series[series].eventName);
+        const int hardest = all.series[series].LastStage() - 1;
+        if (series > 1) {
+            EXPECT_FALSE(Drive(Enter(series, hardest)));
+        }
+        CurrentCar() = NewCar(all.vehicles[winners[series - 1]], "");
+        if (series >= 7) CurrentCar().InductionID = 1;
+        if (series == 8) buildFully(CurrentCar());
+        const int slot = GetPlayer().CurrentVehicleInventorySlotID;
+        EXPECT_TRUE(Drive(Enter(series, hardest)));
+        GetPlayer().CurrentVehicleInventorySlotID = slot;
+    }
+}
+
+TEST_F(DragRaceTest, TheOtherComponentsRunARaceToo) {
+    DragRaceHandler& race = Enter(1);
+    auto& countdown = race.GetObject().Add<RaceCountdown>();
+    countdown.CountdownDisplay::operator=(race);
+    countdown.dragRaceHandler = race;
+    auto& ending = race.GetObject().Add<EventEndHandler>();
+    ending.raceHandler = race;
+    ending.player = race.playerCar;
+    ending.playerWonView = race.countdownView;
+    ending.playerLostView = race.view_raceEnded;
+
+    countdown.Countdown();
+    Play("wait 4.9");
+    EXPECT_FALSE(race.raceStarted);
+    Play("until \"You lose\" 25");
+    EXPECT_EQ(race.finishedRacers.size(), 1u);
+}
+
+TEST_F(DragRaceTest, ACardShowsItsSeriesAndRunsOneCarousel) {
+    LoadScene("Scene_EventBrowser");
+    EventSeriesObject series = GetCatalogues().series[2];
+    series.engineReward = &GetCatalogues().engines[1];
+    GetStores().progressInventory.AddRemoveItem({.Id = 2, .seriesStage = 2});
+    EventCard& card = Find<EventCard>();
+    card.SetEventCardData(series);
+    Play("wait 1.5\nexpect \"1/2 MILE\"\nexpect \"RACE #4\"\nexpect-not \"RACE #5\"");
+    EXPECT_EQ(GetPlayer().CurrentActiveEventSlotID, 2);
+
+    card.SetEventCardData(series);
+    Play("wait 2.5");
+    EXPECT_EQ(card.seriesRewardImage->sprite, series.engineReward->icon);
+    Play("wait 0.7");
+    EXPECT_EQ(card.seriesRewardImage->sprite, series.vehicleReward->icon);
+}
+
+}  // namespace
+}  // namespace holeshot

@@ -1,0 +1,163 @@
+#include "support/stores_test.h"
+
+#include "support/log_capture.h"
+
+namespace holeshot {
+namespace {
+
+TEST_F(StoresTest, ItemsComeAndGoWithoutGoingNegative) {
+    struct Change {
+        int id, amount;
+        const char* slots;
+    };
+    constexpr Change kChanges[] = {
+        {3, -1, ""},         {3, 1, "3x1 "},
+        {2, 3, "3x1 2x3 "},  {2, -1, "3x1 2x2 "},
+        {2, 0, "3x1 2x2 "},  {3, 0, "0x0 2x2 "},
+        {4, -2, "0x0 2x2 "}, {1, 1, "1x1 2x2 "},
+        {2, -5, "1x1 0x0 "}, {1, INT_MAX, "1x2147483647 0x0 "},
+    };
+    TireDesignInventory& tires = stores->tireDesignInventory;
+    for (const auto& [id, amount, expected] : kChanges) {
+        tires.AddRemoveItem({id}, amount);
+        std::string slots;
+        for (const auto& slot : tires.GetSlots()) slots += fmt::format("{}x{} ", slot.item.Id, slot.amount);
+        EXPECT_EQ(slots, expected) << "after " << amount << " of " << id;
+    }
+}
+
+TEST_F(StoresTest, FilesHaveTheirNamesTokensAndKeys) {
+    struct Format {
+        Store& store;
+        const char* file;
+        const char* token;
+        const char* slot;
+    };
+    Stores& s = *stores;
+    KitInventory& kits = *catalogues.vehicles[14].kitInventory;
+    const Format formats[] = {
+        {s.playerData, "polydat.json", "[a-z]{8}", nullptr},
+        {s.settingsData, "pitlane42.json", "[a-z0-9]{9}", nullptr},
+        {s.warehouse, "warrant.json", "[a-z0-9]{12}", R"("vehicle":{"Name":"New Car","Id":0,"Mileage":0,)"},
+        {s.windowTintInventory, "wind.json", "[a-z0-9]{11}", R"("windowTint":{"Id":0},"amount":0})"},
+        {s.tireDesignInventory, "grip.json", "[0-9]{9}", R"("tireDesign")"},
+        {s.spoilerInventory, "pants.json", "[a-z]{11}", R"("spoiler")"},
+        {s.rimInventory, "base.json", "[a-z]{5}", R"("rim")"},
+        {s.inductionInventory, "duct.json", "[A-Za-z]{8}", R"("induction")"},
+        {s.engineInventory, "enginePhys.json", "[a-z0-9]{6}", R"("engine")"},
+        {s.boltOnInventory, "lighting.json", "[a-z]{26}", R"("boltOn")"},
+        {s.paintInventory, "colors.json", "[a-z]{11}", R"("paint")"},
+        {s.neonInventory, "tokyo.json", "[A-Za-z]{36}", R"("neon")"},
+        {s.liveryInventory, "wrapper.json", "[a-z]{16}", R"("livery")"},
+        {s.exhaustTipInventory, "exit.json", "[A-Za-z]{10}", R"("exhaustTip")"},
+        {s.accessoryInventory, "misc.json", "[a-z0-9]{7}", R"("accessory")"},
+        {s.flameInventory, "ember.json", "[a-z]{5}", R"("flame")"},
+        {kits, "batch98.json", "[a-z0-9]{8}", R"("kit")"},
+        {s.inbox, "cameras.json", "[a-z]{4}", R"("inboxData":{"Name":"","InboxDesc":"","Ont":"","DateRecieved":"",)"},
+        {s.achievementInventory, "achiever.json", "[a-z]{15}", R"("achievement":{"Id":-1,"unlocked":false,)"},
+        {s.progressInventory, "eventsV2.json", "[A-Za-z]{17}",
+         R"("series":{"Id":0,"seriesStage":0,"completed":false,)"},
+        {s.crateInventory, "cubes.json", "[a-z]{8}", R"("crate":{"Id":0},"cratesOpened":0})"},
+        {s.customLiveryInventory, "customlivery.json", "", R"("isEquipped":false,"customLivery":{"LiveryName":)"},
+    };
+    for (const auto& [store, file, token, slot] : formats) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(store.filePath, folder / file);
+        EXPECT_THAT(store.token, testing::MatchesRegex(token));
+        if (!slot) continue;
+        WriteJson(store, R"({"Slots":[{}]})");
+        ASSERT_TRUE(Finish(store.Load()) && Finish(store.Save()));
+        EXPECT_THAT(ReadJson(store), testing::StartsWith(std::string(R"({"Slots":[{)") + slot));
+    }
+    for (const auto& [name, file] : {std::pair{"Kits", "batch0.json"},
+                                     {"0x7", "batch49.json"},
+                                     {"2147483648", "batch0.json"},
+                                     {"400000000", "batch-1494967296.json"}}) {
+        EXPECT_EQ(KitInventory::FileNameFor(name), file);
+    }
+}
+
+TEST_F(StoresTest, CarsFillTheFirstFreeSlotAndSurviveTheirOwnReload) {
+    VehicleInventory& warehouse = stores->warehouse;
+    for (int model = 1; model <= 7; ++model) {
+        EXPECT_EQ(warehouse.NextSlotID(), model - 1);
+        warehouse.AddCarByIndex(false, "Car", model, catalogues.rims);
+    }
+    warehouse.RemoveVehicle(2);
+    warehouse.AddCarByIndex(false, "Late", 9, catalogues.rims);
+    // After the save was asked for, and before the reload that follows it.
+    warehouse.GetSlots()[2].vehicle.PaintID = 5;
+    Frames();
+
+    const Vehicle& late = warehouse.GetSlots()[2].vehicle;
+    EXPECT_EQ(late.PaintID, 5);
+    EXPECT_EQ(late.CustomLiveryID, -1);
+    EXPECT_EQ(late.GearRatios, catalogues.vehicles[9].stockGearRatios);
+    ASSERT_TRUE(Finish(Reopen().warehouse.Load()));
+    EXPECT_EQ(stores->warehouse.UsedSlotCount(), 7);
+    EXPECT_EQ(stores->warehouse.GetSlots()[2].vehicle.Name, "Late");
+}
+
+TEST_F(StoresTest, OnlyTheFirstCarOfAModelClearsItsKits) {
+    KitInventory& kits = *catalogues.vehicles[3].kitInventory;
+    for (const int kept : {0, 1}) {
+        kits.AddRemoveItem({2}, 1);
+        stores->warehouse.AddCarByIndex(false, "Car", 3, catalogues.rims);
+        Frames();
+        EXPECT_EQ(kits.AmountOf({2}), kept);
+    }
+}
+
+TEST_F(StoresTest, AMessageSurvivesAFailedWrite) {
+    InboxInventory& inbox = stores->inbox;
+    inbox.AddInbox({.Ont = "first"});
+    Frames();
+    std::filesystem::create_directory(inbox.filePath + ".tmp");
+    inbox.AddInbox({.Ont = "second"});
+    Frames();
+    EXPECT_EQ(inbox.FindObjectSlotID("second"), 1);
+}
+
+TEST_F(StoresTest, AchievementsAndSeriesAreStoredOnce) {
+    const LogCapture log;
+    for (int time = 0; time < 2; ++time) {
+        stores->achievementInventory.UnlockAchievement(3, 1, 2, 2030);
+        stores->progressInventory.AddRemoveItem({.Id = 2, .seriesStage = time});
+    }
+    EXPECT_EQ(stores->achievementInventory.SlotCount(), 1);
+    EXPECT_EQ(log.Count("already unlocked"), 1);
+    EXPECT_EQ(stores->progressInventory.SlotCount(), 1);
+    EXPECT_EQ(stores->progressInventory.FindObjectInInventory(2)->series.seriesStage, 0);
+}
+
+TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
+    CustomLiveryInventory& liveries = stores->customLiveryInventory;
+    // The same draws twice over.
+    for (int time = 0; time < 2; ++time) {
+        engine.random = Random(7);
+        liveries.AddCustomLiveryToInventory(2, "Mine");
+    }
+    auto& slots = liveries.GetSlots();
+    EXPECT_NE(slots[1].customLivery.LiveryHash, slots[2].customLivery.LiveryHash);
+    EXPECT_THAT(slots[2].layers, testing::Each(testing::Not(testing::AnyOfArray(slots[1].layers))));
+
+    const Bitmap picture(kLiveryWidth, kLiveryHeight, {1, 2, 3, 4});
+    TexturePtr texture;
+    EXPECT_TRUE(liveries.SaveTexture(picture, 1, 1, false) && liveries.LoadTexture(1, 1, false, texture));
+    EXPECT_FALSE(liveries.SaveTexture(picture, 1, 2, false) || liveries.SaveTexture(picture, 9, 0, true));
+    slots[2].customLivery.LiveryHash = "../escaped";
+    EXPECT_FALSE(liveries.SaveTexture(picture, 2, 0, true));
+
+    const std::string composite = folder / (slots[1].customLivery.LiveryHash + ".png");
+    for (const std::string& bad :
+         {EncodePng(picture).substr(0, 60), EncodePng(Bitmap(2000, 128)), EncodePng(Bitmap(8, 200))}) {
+        WriteFile(composite, bad);
+        EXPECT_FALSE(liveries.LoadTexture(1, 0, true, texture));
+        EXPECT_EQ(texture->Size(), Vec2i(kLiveryWidth, kLiveryHeight));
+    }
+    EXPECT_TRUE(liveries.SaveTexture(picture, 1, 0, true));
+    EXPECT_TRUE(FileExists(composite + ".damaged"));
+}
+
+}  // namespace
+}  // namespace holeshot
