@@ -2,6 +2,8 @@
 
 #include "core/ui_flow_checker.h"
 #include "scenes/dialog/dialog_scene.h"
+#include "scenes/lobby/car_meet.h"
+#include "scenes/lobby/lobby_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/paint_booth/paint_booth_scene.h"
 #include "scenes/racing/racing_scenes.h"
@@ -22,6 +24,8 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
     add("Scene_Japan_Dragstrip", BuildDragStripScene);
     add(kDialogScene, BuildDialogScene);
     add("Scene_Paintbooth", BuildPaintBooth);
+    add("Scene_Lobby", BuildLobbyScene);
+    add("Scene_Japan_CarMeet", BuildCarMeet);
 }
 
 }  // namespace holeshot
