@@ -54,26 +54,21 @@ Object& BuildTestCarBench(const Bench& bench) {
 
     AddHeading(bench.panel, "Test car", "Your current car without its body, timed over the half mile on a fixed tune.");
     Label& result = AddLabel(bench.panel, "No run yet", Sized(kBody, 30), Place::Fill(24, 120, 24, 110));
-    Object& buttons = AddRow(bench.panel, Place::Bottom(kControl, 24, 24));
-    const auto setRunning = [&buttons](bool running) {
-        for (Button* button : buttons.GetAllInChildren<Button>()) button->interactable = !running;
-    };
-    for (const int speed : {1, 2}) {
-        Button& run = AddButton(buttons, speed == 1 ? "Run" : "Run at double speed", Place::Left(270),
-                                speed == 1 ? Emphasis::Primary : Emphasis::Plain);
-        run.onClick.Listen([=, &car, &engine, &simulated, &result] {
-            car.SetPosition(start);
-            engine.rb->velocity = Vec3(0);
-            engine.currentGear = 0;
-            result.SetText("Running...");
-            setRunning(true);
-            simulated.TriggerSimulations(speed);
-        });
-    }
-    simulated.onRunFinished.Listen([setRunning, &result](const VehicleDataSimulated::Times& times) {
-        result.SetText(fmt::format("0-60 mph in {:.2f} s\n0-100 mph in {:.2f} s\nQuarter mile in {:.2f} s\nHalf mile in {:.2f} s",
-                                   times.to60, times.to100, times.quarterMile, times.halfMile));
-        setRunning(false);
+    // Only at normal speed: the drive force grows with the physics step, so a faster run flatters the car.
+    Button& run = AddButton(bench.panel, "Run", Place::Bottom(kControl, 24, 24), Emphasis::Primary);
+    run.onClick.Listen([start, &run, &car, &engine, &simulated, &result] {
+        car.SetPosition(start);
+        engine.rb->velocity = Vec3(0);
+        engine.currentGear = 0;
+        result.SetText("Running...");
+        run.interactable = false;
+        simulated.TriggerSimulations(1);
+    });
+    simulated.onRunFinished.Listen([&run, &result](const VehicleDataSimulated::Times& times) {
+        result.SetText(
+            fmt::format("0-60 mph in {:.2f} s\n0-100 mph in {:.2f} s\nQuarter mile in {:.2f} s\nHalf mile in {:.2f} s",
+                        times.to60, times.to100, times.quarterMile, times.halfMile));
+        run.interactable = true;
     });
     return car;
 }
@@ -86,13 +81,15 @@ Object& BuildEngineBench(const Bench& bench, VehicleData& playerCar) {
     body.useGravity = false;
     const TexturePtr picture = bench.shell.hub.catalogues.vehicles[kBenchModel].icon;
     const Vec2 size = Vec2(picture->Size()) / kCarPixelsPerUnit;
-    sled.AddChild("Picture", kUp * size.y / 2.0f).Add<MeshRenderer>(Mesh::Upright(size), platform.graphics.SharedMaterial("Sprite"), picture);
+    sled.AddChild("Picture", kUp * size.y / 2.0f)
+        .Add<MeshRenderer>(Mesh::Upright(size), platform.graphics.SharedMaterial("Sprite"), picture);
     auto& engine = sled.Add<EngineMain>();
     engine.vehicleData = playerCar;
     FitBenchEngine(engine);
 
     Object& panel = bench.panel;
-    AddHeading(panel, "Engine bench", "W throttle, S brake, E and Q gears, Left Shift clutch. Space times the run to 100.");
+    AddHeading(panel, "Engine bench",
+               "W throttle, S brake, E and Q gears, Left Shift clutch. Space times the run to 100.");
     Box& paper = AddBox(panel, Place::Top(220, 116, 24), kText);
     paper.GetWidget().clips = true;
     // The graph fills only the lower half of its rectangle.
@@ -106,11 +103,14 @@ Object& BuildEngineBench(const Bench& bench, VehicleData& playerCar) {
     Label& peak = AddLabel(panel, "", kStrong, Place::Top(28, 342, 24), anchor::kRight);
 
     AddLabel(panel, "Rear traction", kNote, Place::Top(28, 386, 24), anchor::kLeft);
-    AddBar(panel, Place::At(anchor::kTopRight, {24, 394}, {410, 12})).GetObject().Add<TempSliderTest>().engineMain = engine;
-    AddButton(panel, "Run the dyno", Place::Bottom(kControl, 24, 24), Emphasis::Primary).onClick.Listen([&engine, &peak] {
-        engine.SimulateDyno();
-        peak.SetText(fmt::format("Peak {:.0f} hp, {:.0f} lb-ft", std::ranges::max(engine.dataHp), std::ranges::max(engine.dataTorque)));
-    });
+    AddBar(panel, Place::At(anchor::kTopRight, {24, 394}, {410, 12})).GetObject().Add<TempSliderTest>().engineMain =
+        engine;
+    AddButton(panel, "Run the dyno", Place::Bottom(kControl, 24, 24), Emphasis::Primary)
+        .onClick.Listen([&engine, &peak] {
+            engine.SimulateDyno();
+            peak.SetText(fmt::format("Peak {:.0f} hp, {:.0f} lb-ft", std::ranges::max(engine.dataHp),
+                                     std::ranges::max(engine.dataTorque)));
+        });
     return sled;
 }
 
@@ -121,7 +121,8 @@ Object& BuildCourseBench(const Bench& bench, VehicleData& playerCar) {
     bench.rig.Add<DebugInputs>(*playerCar.enginePhys);
     bench.rig.Add<CrashCourseControl>(car);
 
-    AddHeading(bench.panel, "Course", "Your current car on a strip that loops. W throttle, S brake, E and Q gears, C clutch.");
+    AddHeading(bench.panel, "Course",
+               "Your current car on a strip that loops. W throttle, S brake, E and Q gears, C clutch.");
     Object& switches = AddGrid(bench.panel, Place::Fill(24, 124, 24, 24), {270, 80});
     const auto addSwitch = [&](const char* caption, void (CarDresser::*flip)()) {
         AddToggle(switches, caption, {}).onChanged.Listen(playerCar, flip);

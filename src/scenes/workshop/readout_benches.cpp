@@ -74,19 +74,25 @@ Object& BuildStatisticsBench(const Bench& bench) {
     auto& stats = bench.panel.Add<DebugHandler>(bench.shell.hub);
     bench.shell.hub.CountCars();
     Object& column = AddColumn(bench.panel, Place::Fill(24), 0);
-    const std::pair<const char*, Ref<Label>*> rows[] = {
-        {"Name", &stats.username}, {"Level", &stats.userLevel}, {"Experience", &stats.userXP},
-        {"To the next level", &stats.nextLevelXP}, {"Cars owned", &stats.carsOwned}, {"Garage value", &stats.garageValue},
-        {"Cash earned", &stats.cashEarned}, {"Minutes played", &stats.totalPlayTime},
-        {"Minutes in the garage", &stats.playTimeGarage}, {"Minutes cruising", &stats.playTimeCruising},
-        {"Minutes racing", &stats.playTimeRacing}};
+    const std::pair<const char*, Ref<Label>*> rows[] = {{"Name", &stats.username},
+                                                        {"Level", &stats.userLevel},
+                                                        {"Experience", &stats.userXP},
+                                                        {"To the next level", &stats.nextLevelXP},
+                                                        {"Cars owned", &stats.carsOwned},
+                                                        {"Garage value", &stats.garageValue},
+                                                        {"Cash earned", &stats.cashEarned},
+                                                        {"Minutes played", &stats.totalPlayTime},
+                                                        {"Minutes in the garage", &stats.playTimeGarage},
+                                                        {"Minutes cruising", &stats.playTimeCruising},
+                                                        {"Minutes racing", &stats.playTimeRacing}};
     for (const auto& [caption, value] : rows) {
         Object& row = AddWidget(column, caption, Place::Top(0));
         row.Get<Widget>()->grow = 1;
         AddLabel(row, caption, Colored(kBody, kMuted), Place::Left(270), anchor::kLeft);
         *value = AddLabel(row, "", kBody, Place::Right(270), anchor::kRight);
     }
-    return BuildPlayerCar(bench.rig.AddChild("Car", kUp * kRideHeight), bench.shell.hub, UserType::DisplayCar).GetObject();
+    return BuildPlayerCar(bench.rig.AddChild("Car", kUp * kRideHeight), bench.shell.hub, UserType::DisplayCar)
+        .GetObject();
 }
 
 Object& BuildSamplesBench(const Bench& bench) {
@@ -101,9 +107,11 @@ Object& BuildSamplesBench(const Bench& bench) {
 
     Object& cube = bench.rig.AddChild("Cube", kUp * 0.5f);
     cube.Add<RigidBody>().isKinematic = true;
-    cube.Add<MeshRenderer>(Mesh::Upright({1, 1}), bench.shell.engine.graphics.SharedMaterial("Sprite/Opaque")).color = kAccent;
+    cube.Add<MeshRenderer>(Mesh::Upright({1, 1}), bench.shell.engine.graphics.SharedMaterial("Sprite/Opaque")).color =
+        kAccent;
     AddLabel(panel, "Cube speed", kBody, Place::Bottom(kControl, 20, 24), anchor::kLeft);
-    cube.Add<CubeMover>(AddSlider(panel, "Cube speed", Place::At(anchor::kBottomRight, {24, 20}, {410, kControl}), 0, 30));
+    cube.Add<CubeMover>(
+        AddSlider(panel, "Cube speed", Place::At(anchor::kBottomRight, {24, 20}, {410, kControl}), 0, 30));
     bench.rig.Add<CrashCourseControl>(cube);
     return cube;
 }

@@ -20,7 +20,7 @@ Camera_DragRace& AddStripAndCamera(Scene& scene) {
     Object& holder = AddCamera(scene, {}, 8).GetObject();
     auto& follow = holder.Add<Camera_DragRace>();
     follow.CameraHolder = holder;
-    follow.startOffset = follow.basicOffset = {3.4f, 2.6f, -13};
+    follow.startOffset = follow.basicOffset = {3.1f, 2.6f, -13};
     follow.trackSpeed = 50;
     return follow;
 }
@@ -40,7 +40,8 @@ void BuildWorkshop(Scene& scene, GameState& game) {
 
     Object& tabs = AddRow(screen, Place::Bottom(kControl, kMargin, kMargin), kGap, anchor::kLeft);
     const auto addBench = [&](const std::string& name, const std::function<Object&(const Bench&)>& build) {
-        const Bench bench{shell, AddPanel(screen, name + " panel", Place::Right(600, kMargin, kTopBar)), scene.Add(name)};
+        const Bench bench{shell, AddPanel(screen, name + " panel", Place::Right(600, kMargin, kTopBar)),
+                          scene.Add(name)};
         const auto show = [&panel = bench.panel, &rig = bench.rig, &followed = build(bench), &follow](bool open) {
             panel.SetActive(open);
             rig.SetActive(open);
