@@ -20,10 +20,6 @@ std::string ToStringWithSpaces(float number) { return Grouped(fmt::format("{:.7g
 
 std::string ToStringWithSpaces(double number) { return Grouped(fmt::format("{:.15g}", number)); }
 
-std::string ToStringWithCommas(int64_t number) {
-    std::string text = fmt::to_string(number);
-    for (auto at = std::ssize(text) - 3; at > (number < 0 ? 1 : 0); at -= 3) text.insert(at, ",");
-    return text;
-}
+std::string ToStringWithCommas(int64_t number) { return fmt::format("{}", fmt::group_digits(number)); }
 
 }  // namespace holeshot

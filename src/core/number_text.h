@@ -11,7 +11,7 @@ std::string ToStringWithSpaces(int64_t number);
 std::string ToStringWithSpaces(float number);
 std::string ToStringWithSpaces(double number);
 
-/// As "-1,234,567".
+/// As in "-1,234,567".
 std::string ToStringWithCommas(int64_t number);
 
 }  // namespace holeshot
