@@ -133,6 +133,8 @@ void AddRenameQuestion(Scene& scene, WarehouseHandlerV2& warehouse, Button& open
     opener.onClick.Listen([&field, &view = question.view] {
         view.Show();
         field.SetText("");
+        // Only a field that shows can keep the keyboard.
+        field.GetEngine().ui.UpdateLayout();
         field.Focus();
     });
     question.body.Add<EachFrame>([&field, &yes = question.yes] { yes.interactable = !field.Text().empty(); });
