@@ -2,6 +2,7 @@
 
 #include "core/scene_loader.h"
 #include "engine/ui/flow.h"
+#include "livery/plain_types.h"
 #include "meta/interface/gameplay_tips.h"
 #include "stores/stores.h"
 
@@ -10,6 +11,7 @@ namespace holeshot {
 /// All that is loaded from content/ when the game starts.
 struct Content {
     Catalogues catalogues;
+    std::vector<LE_BrushObject> brushes;
     std::vector<TipContainer> tips;
 };
 

@@ -7,6 +7,7 @@
 namespace holeshot {
 
 struct Entry;
+struct LE_BrushObject;
 
 /// Turns the values in content files into the game's types: picture keys into textures, names into definitions.
 struct ContentReader {
@@ -121,6 +122,7 @@ void ReadPartInfo(const Entry& entry, PartInfo& into);
 
 void LoadParts(const ContentReader& reader);
 void LoadCars(const ContentReader& reader);
+void LoadBrushes(const ContentReader& reader, std::vector<LE_BrushObject>& brushes);
 /// Levels, rarities, achievements and crates.
 void LoadProgression(const ContentReader& reader);
 void LoadDialogs(const ContentReader& reader);
