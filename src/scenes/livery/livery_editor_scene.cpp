@@ -76,8 +76,10 @@ void AddPainting(Object& screen, SingleLayerBrushBaker& painter) {
     ShowKey(draw, Key::Space);
     draw.onPress.Listen(painter, &SingleLayerBrushBaker::OnButtonPressed);
     draw.onRelease.Listen(painter, &SingleLayerBrushBaker::OnButtonReleased);
-    AddLabel(screen, "Drag to move the cursor, and hold Draw to paint", Colored(kNote, kText),
-             Place::Bottom(26, kMargin + kDockHeight + 2));
+    Object& hint = AddLabel(screen, "Drag to move the cursor, and hold Draw to paint", Colored(kNote, kText),
+                            Place::Bottom(26, kMargin + kDockHeight + 2))
+                       .GetObject();
+    draw.onPress.Listen(hint, &Object::Destroy);
 }
 
 void AddTopBar(Object& screen, LiveryEditorHandler& editor) {
