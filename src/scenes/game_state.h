@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/scene_loader.h"
+#include "engine/base/address.h"
 #include "engine/ui/flow.h"
 #include "livery/plain_types.h"
+#include "lobby/rooms/lobby_records.h"
 #include "meta/interface/gameplay_tips.h"
 #include "stores/stores.h"
 
@@ -12,6 +14,7 @@ namespace holeshot {
 struct Content {
     Catalogues catalogues;
     std::vector<LE_BrushObject> brushes;
+    MapSelectionData maps;
     std::vector<TipContainer> tips;
 };
 
@@ -22,6 +25,7 @@ struct GameState {
     SceneLoader& loader;
     /// Each builder adds its own screens.
     FlowGraph& flowGraph;
+    Address meetAddress = kDefaultMeetAddress;
 };
 
 }  // namespace holeshot

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "racing/event_card.h"
 #include "racing/race_extras.h"
 #include "racing/race_payout.h"

@@ -7,6 +7,7 @@
 #include "scenes/scene_shell.h"
 #include "scenes/sets/quay.h"
 #include "vehicle/car_templates.h"
+#include "vehicle/rendering/show_effects.h"
 
 namespace holeshot {
 namespace {
@@ -34,8 +35,18 @@ void AddNewPlayerScreen(Scene& scene, InitControl_MainMenu& control) {
     accept.onClick.Listen(control, &InitControl_MainMenu::AcceptContinue);
 }
 
+/// Holds a long lens on the car, then closes in while the harbour opens out behind it.
+void AddIntroCamera(Scene& scene) {
+    Camera& camera = AddCamera(scene, {0, 1.3f, -12}, 0);
+    auto& intro = camera.GetObject().Add<CinemaController>(camera);
+    intro.SetStartPos();
+    intro.camTargetPos = {0, 1.35f, -7.2f};
+    intro.camFovMod = camera.fieldOfView = 24;
+    intro.animationSpeed = 0.9f;
+}
+
 void AddTitle(Scene& scene, GameState& game, SettingsLoader& settings, InitControl_MainMenu& control) {
-    AddCamera(scene, {0, 1.3f, -9.5f}, 1);
+    AddIntroCamera(scene);
     BuildQuay(scene.Add("Quay"));
     AddRoadCollider(scene.Root());
     const Catalogues& catalogues = game.content.catalogues;
