@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/number_text.h"
-#include "engine/scene/scene.h"
+#include "engine/engine.h"
 
 namespace holeshot {
 namespace {
@@ -45,6 +45,8 @@ void DebugHandler::OnFrame() {
 void Window_Graph::OnStart() {
     constexpr float kValues[] = {33, 61, 77, 28, 84, 50, 3, 58, 90, 76, 42};
     constexpr int kCount = std::size(kValues);
+    // It may have been inactive, and so without a size, until this frame.
+    GetEngine().ui.UpdateLayout();
     Object& container = graphContainer->GetObject();
     const auto pointAt = [&](int i) {
         return graphContainer->Size() * Vec2(static_cast<float>(i) / (kCount - 1), kValues[i] / 100);

@@ -55,14 +55,16 @@ void AddTitle(Scene& scene, GameState& game, SettingsLoader& settings, InitContr
         .Get<VehicleDataDealer>()
         ->Init(catalogues.vehicles[kTitleModel]);
 
-    Object& ui = AddSafeArea(AddCanvas(scene));
+    Object& canvas = AddCanvas(scene);
+    AddBox(canvas, Place::Bottom(40), kNight.WithAlpha(0.85f), 0);
+    Object& ui = AddSafeArea(canvas);
     AddIcon(ui, "logo", Place::At(anchor::kTop, {0, 50}, {720, 198}));
     Object& title = AddWidget(ui, "Title");
     title.Add<View>(kTitleNode);
     Button& start = AddButton(title, "Start", Place::At(anchor::kBottom, {0, 56}, {320, 76}), Emphasis::Primary);
     start.key = Key::Enter;
     start.onClick.Listen(settings, &SettingsLoader::ProceedToInit);
-    settings.txt_asyncInfo = control.txt_asyncInfo = AddLabel(ui, "", kNote, Place::Bottom(28, 12, kMargin));
+    settings.txt_asyncInfo = control.txt_asyncInfo = AddLabel(ui, "", kNote, Place::Bottom(40, 0, kMargin));
 
     FlowGraph& graph = game.flowGraph;
     graph.AddScreen(kTitleNode).exits[kNewUserSignal] = kAccountNode;

@@ -54,27 +54,21 @@ Object& BuildTestCarBench(const Bench& bench) {
 
     AddHeading(bench.panel, "Test car", "Your current car without its body, timed over the half mile on a fixed tune.");
     Label& result = AddLabel(bench.panel, "No run yet", Sized(kBody, 30), Place::Fill(24, 120, 24, 110));
-    Object& buttons = AddRow(bench.panel, Place::Bottom(kControl, 24, 24));
-    const auto setRunning = [&buttons](bool running) {
-        for (Button* button : buttons.GetAllInChildren<Button>()) button->interactable = !running;
-    };
-    for (const int speed : {1, 2}) {
-        Button& run = AddButton(buttons, speed == 1 ? "Run" : "Run at double speed", Place::Left(270),
-                                speed == 1 ? Emphasis::Primary : Emphasis::Plain);
-        run.onClick.Listen([=, &car, &engine, &simulated, &result] {
-            car.SetPosition(start);
-            engine.rb->velocity = Vec3(0);
-            engine.currentGear = 0;
-            result.SetText("Running...");
-            setRunning(true);
-            simulated.TriggerSimulations(speed);
-        });
-    }
-    simulated.onRunFinished.Listen([setRunning, &result](const VehicleDataSimulated::Times& times) {
+    // Only at normal speed: the drive force grows with the physics step, so a faster run flatters the car.
+    Button& run = AddButton(bench.panel, "Run", Place::Bottom(kControl, 24, 24), Emphasis::Primary);
+    run.onClick.Listen([start, &run, &car, &engine, &simulated, &result] {
+        car.SetPosition(start);
+        engine.rb->velocity = Vec3(0);
+        engine.currentGear = 0;
+        result.SetText("Running...");
+        run.interactable = false;
+        simulated.TriggerSimulations(1);
+    });
+    simulated.onRunFinished.Listen([&run, &result](const VehicleDataSimulated::Times& times) {
         result.SetText(
             fmt::format("0-60 mph in {:.2f} s\n0-100 mph in {:.2f} s\nQuarter mile in {:.2f} s\nHalf mile in {:.2f} s",
                         times.to60, times.to100, times.quarterMile, times.halfMile));
-        setRunning(false);
+        run.interactable = true;
     });
     return car;
 }

@@ -20,7 +20,7 @@ Camera_DragRace& AddStripAndCamera(Scene& scene) {
     Object& holder = AddCamera(scene, {}, 8).GetObject();
     auto& follow = holder.Add<Camera_DragRace>();
     follow.CameraHolder = holder;
-    follow.startOffset = follow.basicOffset = {3.4f, 2.6f, -13};
+    follow.startOffset = follow.basicOffset = {3.1f, 2.6f, -13};
     follow.trackSpeed = 50;
     return follow;
 }
