@@ -8,6 +8,7 @@ namespace holeshot {
 
 struct Entry;
 struct MenuContent;
+struct LE_BrushObject;
 
 /// Turns the values in content files into the game's types: picture keys into textures, names into definitions.
 struct ContentReader {
@@ -122,6 +123,7 @@ void ReadPartInfo(const Entry& entry, PartInfo& into);
 
 void LoadParts(const ContentReader& reader);
 void LoadCars(const ContentReader& reader);
+void LoadBrushes(const ContentReader& reader, std::vector<LE_BrushObject>& brushes);
 /// Levels, rarities, achievements and crates.
 void LoadProgression(const ContentReader& reader);
 void LoadMenus(const ContentReader& reader, MenuContent& menus);

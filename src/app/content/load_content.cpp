@@ -22,6 +22,7 @@ std::unique_ptr<Content> LoadContent(Engine& engine) {
     // Each may refer to what comes before it.
     LoadParts(reader);
     LoadCars(reader);
+    LoadBrushes(reader, content->brushes);
     LoadProgression(reader);
     LoadDialogs(reader);
     LoadRacing(reader);
