@@ -28,6 +28,7 @@ int main() {
         return bench::Megabytes();
     };
     const double before = rebuild(100), after = rebuild(1000);
-    fmt::print("rebuild: VehicleData::Init median {:.2f} ms, p99 {:.2f} ms; {:.1f} MB before 1000 rebuilds, {:.1f} MB after\n",
-               bench::Percentile(times, 50), bench::Percentile(times, 99), before, after);
+    fmt::print(
+        "rebuild: VehicleData::Init median {:.2f} ms, p99 {:.2f} ms; {:.1f} MB before 1000 rebuilds, {:.1f} MB after\n",
+        bench::Percentile(times, 50), bench::Percentile(times, 99), before, after);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/flow.h"
 #include "meta/interface/gameplay_tips.h"
 #include "stores/stores.h"
+#include "world/traffic/traffic_model.h"
 
 namespace holeshot {
 
@@ -11,6 +12,7 @@ namespace holeshot {
 struct Content {
     Catalogues catalogues;
     std::vector<TipContainer> tips;
+    std::vector<TrafficModel> traffic;
 };
 
 /// What outlives a scene. The Game owns it, and every scene's builder is handed it.

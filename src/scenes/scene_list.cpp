@@ -2,6 +2,7 @@
 
 #include "core/ui_flow_checker.h"
 #include "scenes/dialog/dialog_scene.h"
+#include "scenes/highway/highway_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/paint_booth/paint_booth_scene.h"
 #include "scenes/racing/racing_scenes.h"
@@ -18,6 +19,7 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
     add("Scene_MainMenu", BuildMainMenu);
     add("Scene_EventBrowser", BuildEventBrowser);
     add("Scene_Japan_Dragstrip", BuildDragStripScene);
+    add("Scene_Japan_Highway", BuildHighwayScene);
     add(kDialogScene, BuildDialogScene);
     add("Scene_Paintbooth", BuildPaintBooth);
 }

@@ -60,9 +60,10 @@ TEST_P(DamagedSavesTest, NeverStopTheGameAndAreKept) {
     std::string noise(300, 0);
     for (char& byte : noise) byte = static_cast<char>(GetEngine().random.Next());
 
-    for (const std::string& damage : {std::string(), good.substr(0, good.size() / 2), noise,
-                                      scrambled(R"({"Slots":[7],"Player":{"player":{"Name":1}},"Settings":{"quality":"x"}})"),
-                                      scrambled(std::string(100'000, '['))}) {
+    for (const std::string& damage :
+         {std::string(), good.substr(0, good.size() / 2), noise,
+          scrambled(R"({"Slots":[7],"Player":{"player":{"Name":1}},"Settings":{"quality":"x"}})"),
+          scrambled(std::string(100'000, '['))}) {
         WriteFile(GetStore().filePath, damage);
         StartAndStage();
         EXPECT_TRUE(IsKept(damage)) << damage.substr(0, 40);

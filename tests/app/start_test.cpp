@@ -24,7 +24,8 @@ TEST(Content, ABadEntryStopsTheStartAndIsNamed) {
         {"catalogues/engines.json", "\"enginePower\"", "\"enginePowr\"", "field \"enginePowr\": is not known"},
         {"catalogues/paints.json", "\"Matte\"", "\"Furry\"", "field \"paintType\": must be one of"},
         {"catalogues/spoilers.json", "parts/icons/", "nowhere/", "field \"icon\": there is no picture"},
-        {"catalogues/series.json", "\"Kenta\"", "\"Nobody\"", "entry 0, field \"events\", entry 0, field \"opponentVehicleIndex\""},
+        {"catalogues/series.json", "\"Kenta\"", "\"Nobody\"",
+         "entry 0, field \"events\", entry 0, field \"opponentVehicleIndex\""},
         {"cars/14_mame.json", "\"stockSeatID\": 3", "\"stockSeatID\": 900", "field \"stockSeatID\": lies outside"},
     };
     for (const auto& [file, from, to, where] : faults) {
@@ -74,7 +75,8 @@ TEST(Playtest, TheSameSeedGivesTheSamePicturesAndSaves) {
 
 TEST_F(GameTest, AFailedLineSaysWhichAndWhatWasVisible) {
     EXPECT_THAT([&] { Play("# a comment\ntap Nothing"); },
-                ThrowsMessage<playtest::ScriptError>(AllOf(HasSubstr(":2: \"Nothing\" is not"), HasSubstr("control \"Start\""))));
+                ThrowsMessage<playtest::ScriptError>(
+                    AllOf(HasSubstr(":2: \"Nothing\" is not"), HasSubstr("control \"Start\""))));
     EXPECT_THAT([&] { Play("tap Start\ntap Accept\nuntil Mika\ntap Race"); },
                 ThrowsMessage<playtest::ScriptError>(HasSubstr(":4: \"Race\" is covered")));
 }

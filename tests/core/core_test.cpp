@@ -19,13 +19,15 @@ TEST(NumberText, CountsEveryCharacter) {
 
 TEST_F(CoreTest, HubWorksOutLevelValueAndPlayTime) {
     PersistentPlayer& hub = LoadEmptyScene();
-    for (const auto& [experience, level, toNext] : {std::tuple{0, 0, 10000}, {10000, 1, 10600}, {25000, 2, 6806}, {7643508, 100, 0}}) {
+    for (const auto& [experience, level, toNext] :
+         {std::tuple{0, 0, 10000}, {10000, 1, 10600}, {25000, 2, 6806}, {7643508, 100, 0}}) {
         GetPlayer().Experience = experience;
         EXPECT_EQ(hub.CalculateLevel(), level);
         EXPECT_EQ(hub.xpToNextLevel, toNext);
     }
     hub.engineInventory.AddRemoveItem({2}, 3);
-    EXPECT_EQ(hub.CalculateGarageValue(), hub.catalogues.vehicles[kStarterModel].priceCash + hub.catalogues.engines[2].priceCash);
+    EXPECT_EQ(hub.CalculateGarageValue(),
+              hub.catalogues.vehicles[kStarterModel].priceCash + hub.catalogues.engines[2].priceCash);
 
     hub.playType = PlayType::Meet;
     for (int frame = 0; frame < 9; ++frame) GetEngine().RunFrame(0.7f, 0);
@@ -34,7 +36,8 @@ TEST_F(CoreTest, HubWorksOutLevelValueAndPlayTime) {
 
 TEST_F(CoreTest, SettingsAreDefaultedCorrectedAndApplied) {
     const auto applied = [&] {
-        return std::tuple(GetEngine().graphics.QualityLevel(), GetEngine().targetFrameRate, GetEngine().graphics.RenderScale(),
+        return std::tuple(GetEngine().graphics.QualityLevel(), GetEngine().targetFrameRate,
+                          GetEngine().graphics.RenderScale(),
                           GetEngine().GetAudio().FindVolumeControl("vca:/Master")->GetVolume());
     };
     const auto restartWith = [&](int quality, float volume) {

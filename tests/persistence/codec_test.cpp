@@ -1,6 +1,5 @@
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 #include "persistence/player_data.h"
 #include "persistence/settings_data.h"
@@ -99,7 +98,8 @@ TEST_F(CodecTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
         {"cannot be created", [&] { fs::create_directory(temporary); }},
         {"the disk is full", [&] { fs::create_symlink("/dev/full", temporary); }},
         {"cannot be synced", [&] { fs::create_symlink("/dev/null", temporary); }},
-        {"stops part of the way", [&] {
+        {"stops part of the way",
+         [&] {
              const rlimit tiny{20, unlimited.rlim_max};
              setrlimit(RLIMIT_FSIZE, &tiny);
          }},

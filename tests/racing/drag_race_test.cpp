@@ -8,7 +8,10 @@ namespace {
 
 TEST(Payout, AddsItsBonuses) {
     const EventObject race{.cashReward = 1000, .goldReward = 10, .keyReward = 2, .xpReward = 301};
-    const auto all = [](const RacePayout& p) { return std::vector<int64_t>{p.paid.cash, p.paid.gold, p.paid.keys, p.paid.experience, p.bonusCash, p.shownExperience}; };
+    const auto all = [](const RacePayout& p) {
+        return std::vector<int64_t>{p.paid.cash,       p.paid.gold, p.paid.keys,
+                                    p.paid.experience, p.bonusCash, p.shownExperience};
+    };
     EXPECT_THAT(all(WinPayout(race, 11'500, 1100)), testing::ElementsAre(15'625, 12, 2, 1551, 3125, 1551));
     EXPECT_THAT(all(LossPayout(race, 600, 120)), testing::ElementsAre(600, 0, 0, 270, 0, 120));
 }
@@ -31,7 +34,8 @@ protected:
         Play("hold Throttle\nwait 4.2");
         if (race.playerVehicleData->nitrousObject) Play("tap Nitrous");
         for (int frame = 0; !race.everyoneFinished && frame < 60 * 60; ++frame) {
-            if (engine.currentRPM > engine.maxRPM * 0.9f && engine.currentSpeedMPH > engine.currentGearTopSpeed * 0.85f) engine.PressGearUp();
+            if (engine.currentRPM > engine.maxRPM * 0.9f && engine.currentSpeedMPH > engine.currentGearTopSpeed * 0.85f)
+                engine.PressGearUp();
             session.Frames();
         }
         Play("release Throttle");
@@ -92,7 +96,8 @@ TEST_F(DragRaceTest, TenRetriesLeaveOneOpponentAndTheRightRows) {
 }
 
 TEST_F(DragRaceTest, TheLastRaceGivesTheCarEvenToAFullWarehouse) {
-    for (int model = 1; model <= 6; ++model) GetStores().warehouse.AddCarByIndex(false, "", model, GetCatalogues().rims);
+    for (int model = 1; model <= 6; ++model)
+        GetStores().warehouse.AddCarByIndex(false, "", model, GetCatalogues().rims);
     const EventSeriesObject& series = GetCatalogues().series[2];
     Enter(2, series.LastStage() - 1).CompleteRace(true);
     Play("restart\ntap Start");
@@ -110,7 +115,9 @@ TEST_F(DragRaceTest, EachSeriesNeedsABetterCarThanTheOneBefore) {
     const Catalogues& all = GetCatalogues();
     const auto buildFully = [&](Vehicle& car) {
         const auto dearest = [](const auto& catalogue, const auto& fits) {
-            return std::ranges::max(catalogue.objects, {}, [&](auto& part) { return part.canBuy && fits(part) ? part.Value() : -1; }).data.Id;
+            return std::ranges::max(catalogue.objects, {},
+                                    [&](auto& part) { return part.canBuy && fits(part) ? part.Value() : -1; })
+                .data.Id;
         };
         car.EngineID = dearest(all.engines, [](auto&) { return true; });
         car.InductionID = dearest(all.induction, [](auto&) { return true; });

@@ -11,8 +11,11 @@ TEST_F(StoresTest, ItemsComeAndGoWithoutGoingNegative) {
         const char* slots;
     };
     constexpr Change kChanges[] = {
-        {3, -1, ""},        {3, 1, "3x1 "},      {2, 3, "3x1 2x3 "},  {2, -1, "3x1 2x2 "}, {2, 0, "3x1 2x2 "},
-        {3, 0, "0x0 2x2 "}, {4, -2, "0x0 2x2 "}, {1, 1, "1x1 2x2 "},  {2, -5, "1x1 0x0 "}, {1, INT_MAX, "1x2147483647 0x0 "},
+        {3, -1, ""},         {3, 1, "3x1 "},
+        {2, 3, "3x1 2x3 "},  {2, -1, "3x1 2x2 "},
+        {2, 0, "3x1 2x2 "},  {3, 0, "0x0 2x2 "},
+        {4, -2, "0x0 2x2 "}, {1, 1, "1x1 2x2 "},
+        {2, -5, "1x1 0x0 "}, {1, INT_MAX, "1x2147483647 0x0 "},
     };
     TireDesignInventory& tires = stores->tireDesignInventory;
     for (const auto& [id, amount, expected] : kChanges) {
@@ -52,7 +55,8 @@ TEST_F(StoresTest, FilesHaveTheirNamesTokensAndKeys) {
         {kits, "batch98.json", "[a-z0-9]{8}", R"("kit")"},
         {s.inbox, "cameras.json", "[a-z]{4}", R"("inboxData":{"Name":"","InboxDesc":"","Ont":"","DateRecieved":"",)"},
         {s.achievementInventory, "achiever.json", "[a-z]{15}", R"("achievement":{"Id":-1,"unlocked":false,)"},
-        {s.progressInventory, "eventsV2.json", "[A-Za-z]{17}", R"("series":{"Id":0,"seriesStage":0,"completed":false,)"},
+        {s.progressInventory, "eventsV2.json", "[A-Za-z]{17}",
+         R"("series":{"Id":0,"seriesStage":0,"completed":false,)"},
         {s.crateInventory, "cubes.json", "[a-z]{8}", R"("crate":{"Id":0},"cratesOpened":0})"},
         {s.customLiveryInventory, "customlivery.json", "", R"("isEquipped":false,"customLivery":{"LiveryName":)"},
     };
@@ -65,7 +69,9 @@ TEST_F(StoresTest, FilesHaveTheirNamesTokensAndKeys) {
         ASSERT_TRUE(Finish(store.Load()) && Finish(store.Save()));
         EXPECT_THAT(ReadJson(store), testing::StartsWith(std::string(R"({"Slots":[{)") + slot));
     }
-    for (const auto& [name, file] : {std::pair{"Kits", "batch0.json"}, {"0x7", "batch49.json"}, {"2147483648", "batch0.json"},
+    for (const auto& [name, file] : {std::pair{"Kits", "batch0.json"},
+                                     {"0x7", "batch49.json"},
+                                     {"2147483648", "batch0.json"},
                                      {"400000000", "batch-1494967296.json"}}) {
         EXPECT_EQ(KitInventory::FileNameFor(name), file);
     }
@@ -143,7 +149,8 @@ TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
     EXPECT_FALSE(liveries.SaveTexture(picture, 2, 0, true));
 
     const std::string composite = folder / (slots[1].customLivery.LiveryHash + ".png");
-    for (const std::string& bad : {EncodePng(picture).substr(0, 60), EncodePng(Bitmap(2000, 128)), EncodePng(Bitmap(8, 200))}) {
+    for (const std::string& bad :
+         {EncodePng(picture).substr(0, 60), EncodePng(Bitmap(2000, 128)), EncodePng(Bitmap(8, 200))}) {
         WriteFile(composite, bad);
         EXPECT_FALSE(liveries.LoadTexture(1, 0, true, texture));
         EXPECT_EQ(texture->Size(), Vec2i(kLiveryWidth, kLiveryHeight));

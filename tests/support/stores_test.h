@@ -16,7 +16,9 @@ protected:
         return stores.emplace(codec, catalogues, engine.random);
     }
 
-    std::string ReadJson(const Store& store) { return DataHandler::EncryptDecrypt(ReadFile(store.filePath), store.token); }
+    std::string ReadJson(const Store& store) {
+        return DataHandler::EncryptDecrypt(ReadFile(store.filePath), store.token);
+    }
     void WriteJson(const Store& store, std::string_view json) {
         WriteFile(store.filePath, DataHandler::EncryptDecrypt(json, store.token));
     }

@@ -15,7 +15,8 @@ TEST(Rating, FollowsItsFormulaAndItsTiers) {
 }
 
 TEST(Stats, AddUpTheFittedParts) {
-    const VehicleObject model{.stockEnginePower = 200, .stockMaxRPM = 7000, .stockBoostMultiplier = 25, .stockVehicleWeight = 1000};
+    const VehicleObject model{
+        .stockEnginePower = 200, .stockMaxRPM = 7000, .stockBoostMultiplier = 25, .stockVehicleWeight = 1000};
     const BoltOnObject part{.power = 10, .altStat = 50};
     CarPerformance car;
     for (const BoltOnFitting& fitting : kBoltOnFittings) car.*fitting.part = &part;
@@ -37,15 +38,19 @@ protected:
     }
 
     int IdOf(BoltOnSlot slot) {
-        return std::ranges::find_if(all.boltOns.objects, [&](auto& part) { return part.boltOnSlot == slot && part.canBuy; })->data.Id;
+        return std::ranges::find_if(all.boltOns.objects,
+                                    [&](auto& part) { return part.boltOnSlot == slot && part.canBuy; })
+            ->data.Id;
     }
-    static bool Shows(CarDresser& dresser, const char* layer) { return dresser.vehicleRenderer->FindLayer(layer)->enabled; }
+    static bool Shows(CarDresser& dresser, const char* layer) {
+        return dresser.vehicleRenderer->FindLayer(layer)->enabled;
+    }
 
     PersistentPlayer& hub = LoadEmptyScene();
     const Catalogues& all = hub.catalogues;
     Object& road = AddRoadCollider(hub.GetScene().Root());
     int cars = 0;
-    VehicleData& car = Add([&](Object& object) -> auto& { return BuildPlayerCar(object, hub, UserType::IdleScene); });
+    VehicleData& car = Add([&](Object & object) -> auto& { return BuildPlayerCar(object, hub, UserType::IdleScene); });
 };
 
 TEST_F(DressingTest, IdsMeanFittedStockOrNone) {
@@ -91,7 +96,7 @@ TEST_F(DressingTest, TheNitrousTuneTradesTimeForPower) {
 }
 
 TEST_F(DressingTest, EveryModelStandsOnItsWheelsAndNoTextureIsLeftBehind) {
-    auto& showroom = Add([&](Object& object) -> auto& { return BuildShowroomCar(object, all); });
+    auto& showroom = Add([&](Object & object) -> auto& { return BuildShowroomCar(object, all); });
     std::vector<int> textures;
     for (int round = 0; round < 2; ++round) {
         for (int id = 1; id < all.vehicles.Count(); ++id) {
@@ -100,7 +105,8 @@ TEST_F(DressingTest, EveryModelStandsOnItsWheelsAndNoTextureIsLeftBehind) {
             showroom.Init(all.vehicles[id]);
             session.Seconds(1.5);
             for (const CarDresser* each : std::initializer_list<const CarDresser*>{&car, &showroom}) {
-                EXPECT_NEAR(each->wheelRendererFront->GetObject().Position().y, each->frontWheelCollider->radius, 0.01f) << id;
+                EXPECT_NEAR(each->wheelRendererFront->GetObject().Position().y, each->frontWheelCollider->radius, 0.01f)
+                    << id;
                 EXPECT_NEAR(each->wheelRendererRear->GetObject().LocalPosition().y, 0, 0.02f) << id;
             }
         }
@@ -111,17 +117,19 @@ TEST_F(DressingTest, EveryModelStandsOnItsWheelsAndNoTextureIsLeftBehind) {
 
 TEST_F(DressingTest, EachKindOfCarKeepsToItsRules) {
     const RacerPresetObject bare{.vehicleObject = &all.vehicles[9], .frontDesignTireObject = &all.tireDesigns[1]};
-    auto& opponent = Add([&](Object& object) -> auto& { return BuildOpponentCar(object, all); });
+    auto& opponent = Add([&](Object & object) -> auto& { return BuildOpponentCar(object, all); });
     opponent.racerPresetObject = &bare;
     opponent.raceMode = true;
     opponent.Init();
-    auto& racer = Add([&](Object& object) -> auto& { return BuildRacerCar(object, all); });
+    auto& racer = Add([&](Object & object) -> auto& { return BuildRacerCar(object, all); });
     racer.Init(&bare);
-    auto& police = Add([&](Object& object) -> auto& { return BuildPoliceCar(object, all, all.police.policeObjects[0]); });
+    auto& police =
+        Add([&](Object & object) -> auto& { return BuildPoliceCar(object, all, all.police.policeObjects[0]); });
 
     EXPECT_FALSE(Shows(opponent, "Hood") || Shows(opponent, "Spoiler") || opponent.vehicleRenderer->liveryObject);
     EXPECT_NE(racer.racerPresetObject, &bare);
-    const std::tuple<CarDresser*, float, int> kinds[] = {{&car, 0.297f, 50}, {&opponent, 0.33f, 0}, {&racer, 1 / 2.8f, 100}, {&police, 0.275f, 50}};
+    const std::tuple<CarDresser*, float, int> kinds[] = {
+        {&car, 0.297f, 50}, {&opponent, 0.33f, 0}, {&racer, 1 / 2.8f, 100}, {&police, 0.275f, 50}};
     for (const auto& [dresser, radius, tailLights] : kinds) {
         EXPECT_FLOAT_EQ(dresser->frontWheelCollider->radius, radius * dresser->vehicleObject->frontWheelSize);
         dresser->ToggleLights();

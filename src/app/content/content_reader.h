@@ -7,6 +7,7 @@
 namespace holeshot {
 
 struct Entry;
+struct TrafficModel;
 
 /// Turns the values in content files into the game's types: picture keys into textures, names into definitions.
 struct ContentReader {
@@ -125,5 +126,6 @@ void LoadCars(const ContentReader& reader);
 void LoadProgression(const ContentReader& reader);
 void LoadDialogs(const ContentReader& reader);
 void LoadRacing(const ContentReader& reader);
+void LoadTraffic(const ContentReader& reader, std::vector<TrafficModel>& models);
 
 }  // namespace holeshot

@@ -13,6 +13,7 @@ std::unique_ptr<Content> LoadContent(Engine& engine) {
     LoadProgression(reader);
     LoadDialogs(reader);
     LoadRacing(reader);
+    LoadTraffic(reader, content->traffic);
     reader.ReadList("tips.json", content->tips, [](const Entry& entry, TipContainer& into) { READ(tips); });
     return content;
 }

@@ -25,7 +25,8 @@ LogState& State() {
 }
 
 spdlog::level::level_enum ToConsoleLevel(LogLevel level) {
-    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err, spdlog::level::off};
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err,
+                                                     spdlog::level::off};
     return kLevels[static_cast<int>(level)];
 }
 
