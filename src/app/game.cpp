@@ -10,10 +10,13 @@
 namespace holeshot {
 
 Game::Game(const GameOptions& options, std::unique_ptr<Platform> platform)
-    : engine(options.engine, std::move(platform)),
+    : lobbyFinder(options.lobbyUrl),
+      engine(options.engine, std::move(platform)),
       content(LoadContent(engine)),
       codec(engine.files, options.engine.dataFolder),
       stores(codec, content->catalogues, engine.random) {
+    engine.lobbyService.locate = [this] { return lobbyFinder.Locate(); };
+    state.meetAddress = options.meetAddress;
     RegisterScenes(engine.scenes, state);
     const std::string scene = options.scene.empty() ? kStartScene : options.scene;
     if (!engine.scenes.IsRegistered(scene)) throw std::runtime_error("there is no scene named \"" + scene + "\"");

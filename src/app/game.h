@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_options.h"
+#include "app/lobby_finder.h"
 #include "engine/engine.h"
 #include "scenes/game_state.h"
 
@@ -14,6 +15,8 @@ public:
     /// Waits for pending saves.
     ~Game() { engine.Quit(); }
 
+    /// Before the engine, whose last requests it still has to answer.
+    LobbyFinder lobbyFinder;
     Engine engine;
     const std::unique_ptr<Content> content;
     DataHandler codec;

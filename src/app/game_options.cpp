@@ -18,6 +18,17 @@ Vec2i ParseSize(const std::string& text) {
     return size;
 }
 
+Address ParseMeetAddress(const std::string& text) {
+    const std::optional<Address> address = Address::Parse(text);
+    if (!address) throw CLI::ValidationError("--meet", "expected an address such as 127.0.0.1:7441");
+    return *address;
+}
+
+std::string CheckUrl(const std::string& text) {
+    return text.starts_with("http://") || text.starts_with("https://") ? ""
+                                                                       : "expected a URL such as http://127.0.0.1:7440";
+}
+
 }  // namespace
 
 void AddGameOptions(CLI::App& command, GameOptions& options) {
@@ -27,8 +38,12 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
             "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The screen's size")
         ->type_name("WxH");
     command.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
-    command.add_option("--lobby", options.lobbyUrl, "The lobby service to use")->type_name("URL");
-    command.add_option("--meet", options.meetAddress, "Where the car meet is hosted")->type_name("HOST:PORT");
+    command.add_option("--lobby", options.lobbyUrl, "The lobby service to use")->type_name("URL")->check(CheckUrl);
+    command
+        .add_option_function<std::string>(
+            "--meet", [&](const std::string& text) { options.meetAddress = ParseMeetAddress(text); },
+            "Where the car meet is hosted")
+        ->type_name("HOST:PORT");
     command.add_flag_callback(
         "--verbose", [] { SetConsoleLogLevel(LogLevel::Info); }, "Show the whole log");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/address.h"
 #include "engine/engine.h"
 
 namespace CLI {
@@ -13,8 +14,9 @@ struct GameOptions {
     Vec2i size{1280, 720};
     /// Empty for the start scene.
     std::string scene;
+    /// Empty for the default address, where the game runs the service itself if need be.
     std::string lobbyUrl;
-    std::string meetAddress;
+    Address meetAddress = kDefaultMeetAddress;
 };
 
 /// The options that the game and the playtest driver share.

@@ -20,4 +20,6 @@ std::string ToStringWithSpaces(float number) { return Grouped(fmt::format("{:.7g
 
 std::string ToStringWithSpaces(double number) { return Grouped(fmt::format("{:.15g}", number)); }
 
+std::string ToStringWithCommas(int64_t number) { return fmt::format("{}", fmt::group_digits(number)); }
+
 }  // namespace holeshot

@@ -11,4 +11,7 @@ std::string ToStringWithSpaces(int64_t number);
 std::string ToStringWithSpaces(float number);
 std::string ToStringWithSpaces(double number);
 
+/// As in "-1,234,567".
+std::string ToStringWithCommas(int64_t number);
+
 }  // namespace holeshot

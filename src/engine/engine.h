@@ -12,6 +12,7 @@
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/stage.h"
 #include "engine/input/input.h"
+#include "engine/online/lobby_client.h"
 #include "engine/scene/scenes.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tasks/worker.h"
@@ -64,6 +65,7 @@ public:
     /// One thread, so that file work is first come, first served.
     Worker files{1};
     Worker network{4};
+    LobbyClient lobbyService{network};
     Preferences preferences{files, options.dataFolder + "/preferences.json"};
     Input input;
     Graphics graphics{*platform, clock, ContentPath("shaders")};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/scene_loader.h"
+#include "engine/base/address.h"
 #include "engine/ui/flow.h"
+#include "lobby/rooms/lobby_records.h"
 #include "meta/interface/gameplay_tips.h"
 #include "stores/stores.h"
 #include "world/traffic/traffic_model.h"
@@ -11,6 +13,7 @@ namespace holeshot {
 /// All that is loaded from content/ when the game starts.
 struct Content {
     Catalogues catalogues;
+    MapSelectionData maps;
     std::vector<TipContainer> tips;
     std::vector<TrafficModel> traffic;
 };
@@ -22,6 +25,7 @@ struct GameState {
     SceneLoader& loader;
     /// Each builder adds its own screens.
     FlowGraph& flowGraph;
+    Address meetAddress = kDefaultMeetAddress;
 };
 
 }  // namespace holeshot

@@ -3,10 +3,13 @@
 #include "core/ui_flow_checker.h"
 #include "scenes/dialog/dialog_scene.h"
 #include "scenes/highway/highway_scene.h"
+#include "scenes/lobby/car_meet.h"
+#include "scenes/lobby/lobby_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/paint_booth/paint_booth_scene.h"
 #include "scenes/racing/racing_scenes.h"
 #include "scenes/startup/startup_scenes.h"
+#include "scenes/workshop/workshop_scene.h"
 
 namespace holeshot {
 
@@ -15,6 +18,7 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
         scenes.Register(name, [build, &game](Scene& scene) { build(scene, game); });
     };
     add(kStartScene, BuildStartScene);
+    add("Scene_Workshop", BuildWorkshop);
     add("Scene_Loading", BuildLoadingScene);
     add("Scene_MainMenu", BuildMainMenu);
     add("Scene_EventBrowser", BuildEventBrowser);
@@ -22,6 +26,8 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
     add("Scene_Japan_Highway", BuildHighwayScene);
     add(kDialogScene, BuildDialogScene);
     add("Scene_Paintbooth", BuildPaintBooth);
+    add("Scene_Lobby", BuildLobbyScene);
+    add("Scene_Japan_CarMeet", BuildCarMeet);
 }
 
 }  // namespace holeshot

@@ -17,6 +17,8 @@ struct Database {
     const Definition* Find(int id) const { return FindAt(objects, id); }
     /// Null for the none item too.
     const Definition* FindItem(int id) const { return id > 0 ? Find(id) : nullptr; }
+    /// The item with that id, or `stock` where the id names none.
+    const Definition* FittedOr(int id, const Definition* stock) const { return FindItem(id) ? FindItem(id) : stock; }
     /// Entry 0 for an id outside the catalogue.
     const Definition& operator[](int id) const { return objects[Find(id) ? id : 0]; }
     int Count() const { return static_cast<int>(objects.size()); }

@@ -184,10 +184,13 @@ void CarDresser::UpdateWheelColliders() {
             object->SetLocalPosition({0, object->LocalPosition().y, axle.z});
         }
         axle.wheel.GetObject().SetLocalScale({rules.scalesWheelWidth ? axle.size : 1, axle.size, axle.size});
-        axle.collider->radius = axle.tire && rules.radiusPerTireUnit > 0
-                                    ? axle.size * (static_cast<float>(axle.tire->tireRadius) * rules.radiusPerTireUnit)
-                                    : axle.size / kWheelSizePerRadius;
+        axle.collider->radius = axle.size * WheelRadius(axle.tire);
     }
+}
+
+float CarDresser::WheelRadius(const TireDesignObject* tire) const {
+    if (!tire || rules.radiusPerTireUnit == 0) return 1 / kWheelSizePerRadius;
+    return static_cast<float>(tire->tireRadius) * rules.radiusPerTireUnit;
 }
 
 void CarDresser::ColorLamps() {

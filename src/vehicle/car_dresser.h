@@ -28,6 +28,8 @@ public:
     void UpdateWheelRendererData();
     /// Where the wheels stand, and how large they are.
     void UpdateWheelColliders();
+    /// A collider's radius for a wheel of size 1.
+    float WheelRadius(const TireDesignObject* tire) const;
 
     void LoadLightData();
     void LightsOff();
@@ -67,6 +69,7 @@ protected:
     void DimLights();
 
     const Catalogues& catalogues;
+    const DressRules& rules;
 
 private:
     struct Axle;
@@ -74,8 +77,6 @@ private:
     VehicleTextures* SkirtLayer(VehicleTextures& skirt);
     void ColorLamps();
     Task<> Blink();
-
-    const DressRules& rules;
 };
 
 }  // namespace holeshot

@@ -36,10 +36,16 @@ NeonLight AddNeon(Object& neons) {
 
 void AddLooks(Object& car, CarDresser& dresser, WheelCollider& front, WheelCollider& rear) {
     car.Add<SortGroup>();
-    dresser.chassisGo = car.AddChild("Chassis");
+    // Each kind of car rolls on colliders of its own size, so the pictures are moved to meet the road.
+    const TireDesignObject usualTire;
+    const Vec3 toRoad = kUp * (kWheelRadius - dresser.WheelRadius(&usualTire));
+    dresser.chassisGo = car.AddChild("Body", toRoad).AddChild("Chassis");
     dresser.vehicleRenderer = BuildCarBody(*dresser.chassisGo);
     dresser.wheelRendererFront = BuildWheel(car.AddChild("WheelFront"));
     dresser.wheelRendererRear = BuildWheel(car.AddChild("WheelRear"));
+    for (const WheelRenderer* wheel : {dresser.wheelRendererFront, dresser.wheelRendererRear}) {
+        for (Object* quad : {wheel->rim, wheel->brake, wheel->tire}) quad->SetLocalPosition(toRoad);
+    }
     dresser.frontWheelCollider = front;
     dresser.rearWheelCollider = rear;
     dresser.AoShadow = AddCarShadow(car);

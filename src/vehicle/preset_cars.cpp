@@ -22,7 +22,8 @@ void PresetCar::LoadVehicle() {
 void PresetCar::LoadVehicleBody() {
     DressShell();
     UpdateRendererIntercoolerTextures(intercoolerObject);
-    DressCabin(nullptr, nullptr, catalogues.boltOns.FindItem(vehicleObject->stockRollcageID));
+    // A seat that is not placed would stick out of the roof.
+    if (rules.placesSeat) DressCabin(nullptr, nullptr, catalogues.boltOns.FindItem(vehicleObject->stockRollcageID));
     UpdateRenderTextures();
 }
 

@@ -14,11 +14,6 @@ const Definition* StockChoice(const std::vector<const Definition*>& choices, int
     return choices.empty() ? nullptr : choices[FindAt(choices, index) ? index : 0];
 }
 
-template <class Definition>
-const Definition* FittedOr(const Database<Definition>& catalogue, int id, const Definition* stock) {
-    return catalogue.FindItem(id) ? catalogue.FindItem(id) : stock;
-}
-
 Color StoredColor(const std::vector<float>& channels, Color stock) {
     return channels.size() < 3 ? stock : Color{channels[0], channels[1], channels[2], 1};
 }
@@ -156,16 +151,16 @@ void VehicleData::LoadBody() {
 }
 
 const KitObject* VehicleData::LoadKitObject(int id, int stockID, const KitObject*& outKit) const {
-    return outKit = id < 0 ? nullptr : FittedOr(*kitDatabase, id, kitDatabase->Find(stockID));
+    return outKit = id < 0 ? nullptr : kitDatabase->FittedOr(id, kitDatabase->Find(stockID));
 }
 
 void VehicleData::LoadAccessoryObjects() {
     const Vehicle& car = GetVehicle();
     const Catalogues& all = catalogues;
     exhaustTipObject =
-        FittedOr(all.exhaustTips, car.ExhaustTipID, all.exhaustTips.Find(vehicleObject->stockExhaustTipID));
+        all.exhaustTips.FittedOr(car.ExhaustTipID, all.exhaustTips.Find(vehicleObject->stockExhaustTipID));
     const SpoilerObject* stockSpoiler = all.spoilers.FindItem(vehicleObject->stockSpoilerID);
-    spoilerObject = car.TrunkSpoilerID < 0 ? nullptr : FittedOr(all.spoilers, car.TrunkSpoilerID, stockSpoiler);
+    spoilerObject = car.TrunkSpoilerID < 0 ? nullptr : all.spoilers.FittedOr(car.TrunkSpoilerID, stockSpoiler);
     windowTintObject = all.windowTints.FindItem(car.WindowTintID);
     for (const LightFitting& fitting : kLightFittings) this->*fitting.part = all.accessories.FindItem(car.*fitting.id);
 }
@@ -179,9 +174,9 @@ void VehicleData::UpdateRenderTextures() {
 void VehicleData::LoadColors() {
     const Vehicle& car = GetVehicle();
     paintObject =
-        FittedOr(catalogues.paints, car.PaintID, StockChoice(vehicleObject->stockPaints, car.ConfiguredPaintID));
+        catalogues.paints.FittedOr(car.PaintID, StockChoice(vehicleObject->stockPaints, car.ConfiguredPaintID));
     liveryObject =
-        FittedOr(catalogues.liveries, car.LiveryID, StockChoice(vehicleObject->stockLiveries, car.ConfiguredLiveryID));
+        catalogues.liveries.FittedOr(car.LiveryID, StockChoice(vehicleObject->stockLiveries, car.ConfiguredLiveryID));
     windowTintObject = &catalogues.windowTints[car.WindowTintID];
     DressColors(LoadCustomLivery());
     if (editorMode) vehicleRenderer->liveryObject = nullptr;
@@ -209,17 +204,17 @@ void VehicleData::LoadWheels() {
 
 void VehicleData::LoadTireObjects() {
     frontTireDesignObject =
-        FittedOr(catalogues.tireDesigns, GetVehicle().TireFrontDesignID, vehicleObject->stockTireDesign);
+        catalogues.tireDesigns.FittedOr(GetVehicle().TireFrontDesignID, vehicleObject->stockTireDesign);
     rearTireDesignObject =
-        FittedOr(catalogues.tireDesigns, GetVehicle().TireRearDesignID, vehicleObject->stockTireDesign);
+        catalogues.tireDesigns.FittedOr(GetVehicle().TireRearDesignID, vehicleObject->stockTireDesign);
 }
 
 void VehicleData::LoadRimObjects() {
     Vehicle& car = GetVehicle();
     if (!FindAt(vehicleObject->stockRims, car.ConfiguredWheelID)) car.ConfiguredWheelID = 0;
     const RimObject* stock = StockChoice(vehicleObject->stockRims, car.ConfiguredWheelID);
-    frontRimObj = FittedOr(catalogues.rims, car.RimFrontID, stock);
-    rearRimObj = FittedOr(catalogues.rims, car.RimRearID, stock);
+    frontRimObj = catalogues.rims.FittedOr(car.RimFrontID, stock);
+    rearRimObj = catalogues.rims.FittedOr(car.RimRearID, stock);
 }
 
 void VehicleData::LoadStoredWheelColor() {

@@ -33,7 +33,7 @@ TEST(Content, ABadEntryStopsTheStartAndIsNamed) {
         fs::copy(ProgramFolder() + "/content/", copy / "content", fs::copy_options::recursive);
         fs::create_directory_symlink(ProgramFolder() + "/assets", copy / "assets");
         std::string text = ReadFile(copy / "content/" + file);
-        WriteFile(copy / "content/" + file, text.replace(text.find(from), std::strlen(from), to));
+        WriteFile(copy / "content/" + file, text.replace(text.find(from), std::string_view(from).size(), to));
         const GameOptions options{.engine = {.dataFolder = copy / "data", .gameFolder = copy.Path()}};
         EXPECT_THAT([&] { Game game(options, OpenHeadless(options.size)); },
                     ThrowsMessage<ContentError>(AllOf(HasSubstr(file), HasSubstr(where))));

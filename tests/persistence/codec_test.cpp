@@ -30,7 +30,7 @@ protected:
 
 TEST(Scrambling, GoesBySixteenBitUnit) {
     // The car is two units and four bytes, so what follows it shows how the token advanced.
-    EXPECT_EQ(DataHandler::EncryptDecrypt("aé🚗b", "abc"), "\0\u008b\U000276F6\0"s);
+    EXPECT_EQ(DataHandler::EncryptDecrypt("aé🚗b", "abc"), "\0\u008b\U00027AF6\0"s);
     const std::string text = "{\"Name\":\"Añ漢🚗\"}";
     EXPECT_EQ(DataHandler::EncryptDecrypt(DataHandler::EncryptDecrypt(text, "redlines"), "redlines"), text);
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "racing/event_card.h"
 #include "racing/race_extras.h"
 #include "racing/race_payout.h"
@@ -98,12 +100,11 @@ TEST_F(DragRaceTest, TenRetriesLeaveOneOpponentAndTheRightRows) {
 TEST_F(DragRaceTest, TheLastRaceGivesTheCarEvenToAFullWarehouse) {
     for (int model = 1; model <= 6; ++model)
         GetStores().warehouse.AddCarByIndex(false, "", model, GetCatalogues().rims);
-    const EventSeriesObject& series = GetCatalogues().series[2];
-    Enter(2, series.LastStage() - 1).CompleteRace(true);
+    Enter(2, GetCatalogues().series[2].LastStage() - 1).CompleteRace(true);
     Play("restart\ntap Start");
     EXPECT_EQ(StageOf(2), 0);
     EXPECT_EQ(GetStores().playerData.Record().CurrentVehicleInventorySlotID, 6);
-    EXPECT_EQ(CurrentCar().Id, series.vehicleReward->data.Id);
+    EXPECT_EQ(CurrentCar().Id, GetCatalogues().series[2].vehicleReward->data.Id);
 }
 
 TEST_F(DragRaceTest, WithoutASeriesThePlaceholderRunsAndGivesNoCar) {
@@ -126,7 +127,7 @@ TEST_F(DragRaceTest, EachSeriesNeedsABetterCarThanTheOneBefore) {
         }
     };
     // For each series, a model that wins its hardest race as it stands. The last needs everything on sale.
-    const int winners[] = {14, 6, 15, 9, 8, 16, 13, 12};
+    const int winners[] = {14, 6, 15, 9, 8, 16, 12, 12};
     GetStores().RepairPlayerChoices();
     for (int series = 1; series <= 8; ++series) {
         SCOPED_TRACE(all.series[series].eventName);
@@ -135,7 +136,7 @@ TEST_F(DragRaceTest, EachSeriesNeedsABetterCarThanTheOneBefore) {
             EXPECT_FALSE(Drive(Enter(series, hardest)));
         }
         CurrentCar() = NewCar(all.vehicles[winners[series - 1]], "");
-        if (series >= 7) CurrentCar().InductionID = 1;
+        if (series == 7) CurrentCar().InductionID = 4;
         if (series == 8) buildFully(CurrentCar());
         const int slot = GetPlayer().CurrentVehicleInventorySlotID;
         EXPECT_TRUE(Drive(Enter(series, hardest)));

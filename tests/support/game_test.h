@@ -9,6 +9,9 @@
 
 namespace holeshot {
 
+/// A lobby service inside the game, on a port that no other test can be using.
+inline const std::string kOwnLobby = "http://127.0.0.1:0";
+
 /// The real game with its real content, on an empty data folder, standing at the title.
 class GameTest : public testing::Test {
 protected:
@@ -46,7 +49,8 @@ protected:
     }
 
     TempFolder folder;
-    playtest::Session session{{.game = {.engine = {.dataFolder = folder.Path()}}}};
+    playtest::Session session{
+        {.game = {.engine = {.dataFolder = folder.Path()}, .lobbyUrl = kOwnLobby, .meetAddress = {}}}};
     playtest::Script script{session};
 };
 

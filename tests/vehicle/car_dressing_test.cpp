@@ -30,7 +30,7 @@ TEST(Stats, AddUpTheFittedParts) {
 class DressingTest : public GameTest {
 protected:
     template <class Build>
-    auto& Add(Build build) {
+    std::invoke_result_t<Build, Object&> Add(Build build) {
         Object& object = hub.GetScene().Add("Car", {0, kRideHeight, 4.0f * static_cast<float>(cars++)});
         auto& dresser = build(object);
         session.Frames();

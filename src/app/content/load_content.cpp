@@ -3,6 +3,18 @@
 #include "app/content/content_reader.h"
 
 namespace holeshot {
+namespace {
+
+void LoadMaps(const ContentReader& reader, MapSelectionData& maps) {
+    reader.ReadList("maps.json", maps.Maps, [](const Entry& entry, MapInfo& into) {
+        REQUIRE(MapName);
+        REQUIRE(MapThumbnail);
+        READ(SceneName);
+    });
+    if (maps.Maps.empty()) throw ContentError(reader.engine.ContentPath("maps.json") + ": the lobby needs a map");
+}
+
+}  // namespace
 
 std::unique_ptr<Content> LoadContent(Engine& engine) {
     auto content = std::make_unique<Content>();
@@ -14,6 +26,7 @@ std::unique_ptr<Content> LoadContent(Engine& engine) {
     LoadDialogs(reader);
     LoadRacing(reader);
     LoadTraffic(reader, content->traffic);
+    LoadMaps(reader, content->maps);
     reader.ReadList("tips.json", content->tips, [](const Entry& entry, TipContainer& into) { READ(tips); });
     return content;
 }

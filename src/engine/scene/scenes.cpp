@@ -56,6 +56,11 @@ Scene* Scenes::Find(std::string_view name) const {
 
 Scene* Scenes::Active() const { return active || loaded.empty() ? active.Get() : loaded.front().get(); }
 
+Scene& Scenes::Lasting() {
+    if (!lasting) lasting = *loaded.emplace_back(std::make_unique<Scene>(engine, "Lasting"));
+    return *lasting;
+}
+
 bool Scenes::ApplyChanges() {
     const auto asked = std::exchange(changes, {});
     for (const auto& change : asked) change();
@@ -67,7 +72,12 @@ void Scenes::UnloadAll() {
 }
 
 void Scenes::Build(const std::string& name, Mode mode) {
-    if (mode == Mode::Single) UnloadAll();
+    if (mode == Mode::Single) {
+        const std::vector<Scene*> before = Loaded();
+        std::for_each(before.rbegin(), before.rend(), [&](Scene* old) {
+            if (old != lasting) Remove(old);
+        });
+    }
     Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(engine, name));
     if (mode == Mode::Single) active = scene;
     std::ranges::find(catalogue, name, &Entry::name)->builder(scene);

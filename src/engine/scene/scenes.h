@@ -32,6 +32,9 @@ public:
     Scene* Active() const;
     void SetActive(Scene& scene) { active = scene; }
 
+    /// For objects that outlast every change of scene. It is made when first asked for.
+    Scene& Lasting();
+
     /// The first component of that type in any loaded scene, or null.
     template <class T>
     T* FindComponent() const {
@@ -59,6 +62,7 @@ private:
     std::vector<std::unique_ptr<Scene>> loaded;
     std::vector<std::function<void()>> changes;
     Ref<Scene> active;
+    Ref<Scene> lasting;
 };
 
 }  // namespace holeshot

@@ -65,7 +65,7 @@ void AddCountdown(Object& screen, DragRaceHandler& race) {
 
 /// Names the race and says how to start it, until the throttle is pressed.
 void AddStagingNotice(Object& screen, DragRaceHandler& race, Button& throttle) {
-    Object& panel = AddPanel(screen, "Staging", Place::At(anchor::kTop, {0, kTopBar}, {660, 84}));
+    Object& panel = AddPanel(screen, "Staging", Place::At(anchor::kTopLeft, {kMargin + 92, kTopBar}, {690, 84}));
     View& view = panel.Add<View>();
     Label& heading = AddLabel(panel, "", kCaption, Place::Top(36, 8, 12));
     AddLabel(panel, "Hold the throttle to start the lights", Colored(kBody, kGold), Place::Bottom(30, 10));

@@ -1,6 +1,8 @@
 #include "scenes/sets/rooms.h"
 
+#include "engine/engine.h"
 #include "scenes/sets/scenery.h"
+#include "vehicle/rendering/show_effects.h"
 
 namespace holeshot {
 namespace {
@@ -20,11 +22,26 @@ Object& BuildRoom(Object& parent, const std::string& folder) {
     return room;
 }
 
+/// Lamps that chase one another along the foot of the back wall.
+void AddLightStrip(Object& room) {
+    constexpr float kLength = 32, kLamps = 96;
+    constexpr int kSteps = 64;
+    Object& object = room.AddChild("LightStrip", {0, 0.12f, 7.9f});
+    auto& strip = object.Add<MeshRenderer>(Mesh::Upright({kLength, 0.14f}, {{0, 0}, {kLamps, 1}}),
+                                           room.GetEngine().graphics.CreateMaterial("LightStrip"));
+    auto& lights = object.Add<LightTechHandler>(strip);
+    lights.animSpeed = 0.12f;
+    for (float step = 0; step < kSteps; ++step) {
+        lights.animationFloats.emplace_back(step / 8, 0.5f - 0.5f * std::cos(2 * kPi * step / kSteps));
+    }
+}
+
 }  // namespace
 
 void BuildGarageSet(Object& parent, GarageKind kind) {
     constexpr const char* kFolders[] = {"places/lockup", "places/workshop", "places/showroom"};
     Object& room = BuildRoom(parent, kFolders[static_cast<int>(kind)]);
+    if (kind == GarageKind::Showroom) AddLightStrip(room);
     if (kind != GarageKind::LockUp) return;
     AddProp(room, {"places/lockup/pendant", kPropPixelsPerUnit}, {0, 3.2f, kPropZ});
     AddProp(room, {"places/cone", kPropPixelsPerUnit, Flat::Kind::Light}, {0, -0.07f, kPropZ - 0.1f});

@@ -7,6 +7,7 @@
 #include "scenes/scene_shell.h"
 #include "scenes/sets/quay.h"
 #include "vehicle/car_templates.h"
+#include "vehicle/rendering/show_effects.h"
 
 namespace holeshot {
 namespace {
@@ -34,8 +35,18 @@ void AddNewPlayerScreen(Scene& scene, InitControl_MainMenu& control) {
     accept.onClick.Listen(control, &InitControl_MainMenu::AcceptContinue);
 }
 
+/// Holds a long lens on the car, then closes in while the harbour opens out behind it.
+void AddIntroCamera(Scene& scene) {
+    Camera& camera = AddCamera(scene, {0, 1.3f, -12}, 0);
+    auto& intro = camera.GetObject().Add<CinemaController>(camera);
+    intro.SetStartPos();
+    intro.camTargetPos = {0, 1.35f, -7.2f};
+    intro.camFovMod = camera.fieldOfView = 24;
+    intro.animationSpeed = 0.9f;
+}
+
 void AddTitle(Scene& scene, GameState& game, SettingsLoader& settings, InitControl_MainMenu& control) {
-    AddCamera(scene, {0, 1.3f, -9.5f}, 1);
+    AddIntroCamera(scene);
     BuildQuay(scene.Add("Quay"));
     AddRoadCollider(scene.Root());
     const Catalogues& catalogues = game.content.catalogues;
@@ -44,14 +55,16 @@ void AddTitle(Scene& scene, GameState& game, SettingsLoader& settings, InitContr
         .Get<VehicleDataDealer>()
         ->Init(catalogues.vehicles[kTitleModel]);
 
-    Object& ui = AddSafeArea(AddCanvas(scene));
+    Object& canvas = AddCanvas(scene);
+    AddBox(canvas, Place::Bottom(40), kNight.WithAlpha(0.85f), 0);
+    Object& ui = AddSafeArea(canvas);
     AddIcon(ui, "logo", Place::At(anchor::kTop, {0, 50}, {720, 198}));
     Object& title = AddWidget(ui, "Title");
     title.Add<View>(kTitleNode);
     Button& start = AddButton(title, "Start", Place::At(anchor::kBottom, {0, 56}, {320, 76}), Emphasis::Primary);
     start.key = Key::Enter;
     start.onClick.Listen(settings, &SettingsLoader::ProceedToInit);
-    settings.txt_asyncInfo = control.txt_asyncInfo = AddLabel(ui, "", kNote, Place::Bottom(28, 12, kMargin));
+    settings.txt_asyncInfo = control.txt_asyncInfo = AddLabel(ui, "", kNote, Place::Bottom(40, 0, kMargin));
 
     FlowGraph& graph = game.flowGraph;
     graph.AddScreen(kTitleNode).exits[kNewUserSignal] = kAccountNode;

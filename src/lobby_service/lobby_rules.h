@@ -1,0 +1,103 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/base/lobby.h"
+
+namespace holeshot {
+
+/// A request that was turned down, and so changed nothing.
+struct Refusal : std::runtime_error {
+    /// Numbered as HTTP does.
+    enum Kind {
+        Invalid = 400,
+        NotSignedIn = 401,
+        Forbidden = 403,
+        NotFound = 404,
+        WrongMethod = 405,
+        LobbyFull = 409,
+        TooLarge = 413,
+        ServiceFull = 429
+    };
+
+    Refusal(Kind kind, const char* reason) : std::runtime_error(reason), kind(kind) {}
+
+    Kind kind;
+};
+
+struct LobbyLimits {
+    size_t signIns = 50'000;
+    size_t lobbies = 5'000;
+    int players = 8;
+    size_t dataEntries = 16;
+    size_t keyBytes = 32;
+    size_t valueBytes = 256;
+    /// Three heartbeats' worth, so that one may go missing.
+    std::chrono::seconds lobbyLapse{45};
+    std::chrono::seconds signInLapse{600};
+};
+
+/// Who is signed in, which lobbies there are, and who may do what to them. It knows nothing of HTTP or JSON.
+/// `caller` is a player id from Identify. A player is in one lobby at a time. Refusals are thrown.
+class LobbyRules {
+public:
+    using Time = std::chrono::milliseconds;
+    /// Must never run backwards.
+    using TimeSource = std::function<Time()>;
+
+    static Time SteadyTime();
+
+    explicit LobbyRules(LobbyLimits limits = {}, TimeSource now = SteadyTime) : limits(limits), now(std::move(now)) {}
+
+    /// A player whose token still holds stays who they are, and so keeps their seat.
+    SignIn SignInAnonymously(const std::string& heldToken = {});
+    /// The id of the player who holds that token, whose sign-in it keeps alive.
+    std::string Identify(const std::string& token);
+
+    const Lobby& Create(const std::string& caller, const NewLobby& request);
+    const Lobby& Join(const std::string& caller, std::string code, const DataMap& playerData);
+    const Lobby& Fetch(const std::string& caller, const std::string& lobbyId);
+    /// Updates replace the keys that they name and leave the others.
+    const Lobby& UpdatePlayer(const std::string& caller, const std::string& lobbyId, const std::string& playerId,
+                              const DataMap& changes);
+    const Lobby& UpdateLobby(const std::string& caller, const std::string& lobbyId, const DataMap& changes);
+    void Heartbeat(const std::string& caller, const std::string& lobbyId);
+    void Delete(const std::string& caller, const std::string& lobbyId);
+
+    /// Forgets the lobbies and sign-ins that have lapsed. Call it about once a second.
+    void Sweep();
+
+private:
+    struct Player {
+        Time lastSeen;
+        /// The last lobby entered, which may have ended since.
+        std::string lobbyId;
+    };
+
+    struct Room {
+        Lobby lobby;
+        Time lastHeartbeat;
+    };
+
+    Room& AsMember(const std::string& caller, const std::string& lobbyId);
+    Room& AsHost(const std::string& caller, const std::string& lobbyId);
+    void CheckData(const DataMap& data) const;
+    void CheckPlayerData(const std::string& caller, const DataMap& data) const;
+    DataMap Merged(const DataMap& data, DataMap changes) const;
+    void Enter(const std::string& playerId, Lobby& lobby, const DataMap& data);
+    void Leave(const std::string& playerId);
+    void Close(std::string lobbyId);
+    const Lobby& Changed(Lobby& lobby) const;
+
+    LobbyLimits limits;
+    TimeSource now;
+    std::unordered_map<std::string, Player> players;
+    std::unordered_map<std::string, std::string> playerIdByToken;
+    std::unordered_map<std::string, Room> rooms;
+    std::unordered_map<std::string, std::string> lobbyIdByCode;
+};
+
+}  // namespace holeshot

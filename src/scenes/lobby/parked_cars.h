@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/scene_shell.h"
+
+namespace holeshot {
+
+/// Fills the deck's bays with the town's racers, around the player's own car.
+void ParkCars(SceneShell& shell, int baysEachSide);
+
+}  // namespace holeshot

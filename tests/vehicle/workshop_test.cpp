@@ -1,0 +1,64 @@
+#include "support/game_test.h"
+#include "support/log_capture.h"
+#include "vehicle/physics/ui_graph.h"
+#include "vehicle/rendering/show_effects.h"
+#include "vehicle/vehicle_data_simulated.h"
+
+namespace holeshot {
+namespace {
+
+class WorkshopTest : public GameTest {
+protected:
+    WorkshopTest() { LoadScene("Scene_Workshop"); }
+};
+
+TEST_F(WorkshopTest, AFastRunPutsTimeBackWhenItEndsOrIsLeft) {
+    const LogCapture log;
+    Play("wait 0.2");
+    const Clock& clock = GetEngine().clock;
+    Task<> run = Find<VehicleDataSimulated>().TriggerSimulations(4);
+    EXPECT_FLOAT_EQ(clock.physicsStep, 0.08f);
+    Finish(run);
+    EXPECT_EQ(log.Count("Time to reach"), 2);
+    EXPECT_EQ(clock.timeScale, 1);
+
+    LoadScene("Scene_Workshop");
+    Find<VehicleDataSimulated>().TriggerSimulations(4);
+    Play("tap Back");
+    EXPECT_EQ(std::pair(clock.timeScale, clock.physicsStep), std::pair(1.0f, 0.02f));
+}
+
+TEST_F(WorkshopTest, TheDynoPlotsAPointEvery500RevsAndNothingForNoPower) {
+    Play("tap \"Engine bench\"\nwait 1");
+    EngineMain& bench = Find<EngineMain>();
+    const Object& plot = *Find<UI_Graph>().GetObject().Find("graphContainer");
+    EXPECT_EQ(plot.ChildCount(), 0);
+    bench.maxRPM = 6499;
+    for (const auto& [horsepower, dots] : {std::pair{700.0f, 24}, {0.0f, 0}}) {
+        bench.horsepower = horsepower;
+        bench.SimulateDyno();
+        Play("wait 1");
+        EXPECT_EQ(plot.ChildCount(), dots);
+    }
+}
+
+TEST_F(WorkshopTest, TheBenchDrivesRoundItsStripFromTheKeyboard) {
+    Play("tap \"Engine bench\"\nkey down W\nwait 2\nkey down E\nkey up E\nwait 3");
+    const EngineMain& bench = Find<EngineMain>();
+    EXPECT_EQ(bench.currentGear, 1);
+    EXPECT_NEAR(bench.currentSpeed, bench.currentGearTopSpeed, 3);
+    Play("wait 5");
+    EXPECT_LT(bench.GetObject().Position().x, 0);
+}
+
+TEST_F(WorkshopTest, StreamedTexturesAreShownAndLetGo) {
+    Play("tap Samples\ntap \"Next texture\"\ntap \"Stream textures\"\ntap \"Next texture\"");
+    texShuffler& shuffler = Find<texShuffler>();
+    ASSERT_GT(shuffler.textures.size(), 1u);
+    EXPECT_EQ(shuffler.material->GetTexture("_MainTex"), shuffler.textures[1]);
+    Play("tap \"Stream textures\"");
+    EXPECT_TRUE(shuffler.textures.empty());
+}
+
+}  // namespace
+}  // namespace holeshot
