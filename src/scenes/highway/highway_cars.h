@@ -7,7 +7,7 @@
 namespace holeshot {
 
 /// Cars are kept within this distance of the player.
-inline constexpr float kTrafficReach = 800;
+inline constexpr float kTrafficReach = 600;
 
 /// The current car, which waits for its Init.
 VehicleData& BuildCruisingCar(Object& car, PersistentPlayer& hub, int lane);
