@@ -13,7 +13,7 @@ int main() {
     SetConsoleLogLevel(LogLevel::Silent);
     const TempFolder folder;
     const GameOptions game{
-        .engine = {.dataFolder = folder.Path()}, .lobbyUrl = "http://127.0.0.1:0", .meetAddress = "127.0.0.1:0"};
+        .engine = {.dataFolder = folder.Path()}, .lobbyUrl = "http://127.0.0.1:0", .meetAddress = {}};
 
     std::optional<playtest::Session> session;
     const double launch =

@@ -12,7 +12,7 @@ TEST_P(MonkeyTest, RandomPlayRaisesNoErrorAndLeavesTheSavesLoadable) {
     const TempFolder folder;
     playtest::Session session({.game = {.engine = {.dataFolder = folder.Path(), .seed = GetParam()},
                                         .lobbyUrl = "http://127.0.0.1:0",
-                                        .meetAddress = "127.0.0.1:0"}});
+                                        .meetAddress = {}}});
     const LogCapture log;
     std::istringstream lines("include new_player.play\nmonkey 2000\nrestart\ntap Start\nuntil Garage");
     playtest::Script(session).Run(lines, ProgramFolder() + "/journeys/monkey");
