@@ -29,7 +29,7 @@ void AddCruiseCamera(Scene& scene, RigidBody& player) {
     auto& follow = AddCamera(scene, {}, 10.6f).GetObject().Add<CruiseCamera>();
     follow.player = player;
     follow.slowOffset = {3.3f, 5, -22};
-    follow.fastOffset = {6.2f, 5.7f, -26};
+    follow.fastOffset = {5.8f, 5.7f, -26};
     follow.laneShare = 0.25f;
 }
 
