@@ -8,6 +8,7 @@
 #include "meta/interface/gameplay_tips.h"
 #include "meta/menu_content.h"
 #include "stores/stores.h"
+#include "world/traffic/traffic_model.h"
 
 namespace holeshot {
 
@@ -18,6 +19,7 @@ struct Content {
     MapSelectionData maps;
     std::vector<TipContainer> tips;
     MenuContent menus;
+    std::vector<TrafficModel> traffic;
 };
 
 /// What outlives a scene. The Game owns it, and every scene's builder is handed it.

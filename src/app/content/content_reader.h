@@ -9,6 +9,7 @@ namespace holeshot {
 struct Entry;
 struct MenuContent;
 struct LE_BrushObject;
+struct TrafficModel;
 
 /// Turns the values in content files into the game's types: picture keys into textures, names into definitions.
 struct ContentReader {
@@ -129,5 +130,6 @@ void LoadProgression(const ContentReader& reader);
 void LoadMenus(const ContentReader& reader, MenuContent& menus);
 void LoadDialogs(const ContentReader& reader);
 void LoadRacing(const ContentReader& reader);
+void LoadTraffic(const ContentReader& reader, std::vector<TrafficModel>& models);
 
 }  // namespace holeshot

@@ -27,6 +27,7 @@ std::unique_ptr<Content> LoadContent(Engine& engine) {
     LoadDialogs(reader);
     LoadRacing(reader);
     LoadMenus(reader, content->menus);
+    LoadTraffic(reader, content->traffic);
     LoadMaps(reader, content->maps);
     reader.ReadList("tips.json", content->tips, [](const Entry& entry, TipContainer& into) { READ(tips); });
     return content;
