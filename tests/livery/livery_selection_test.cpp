@@ -57,7 +57,7 @@ TEST_F(LiverySelectionTest, TheJourneyLeavesItsFilesAndTheCarWearsThem) {
     EXPECT_EQ(painted.At(118, kStripeRow), kYellow);
     EXPECT_EQ(painted.At(88, kStripeRow), kRed) << "the third star was undone";
 
-    for (const char* scene : {"Scene_Japan_Dragstrip"}) {
+    for (const char* scene : {"Scene_Garage_Starter", "Scene_Japan_Dragstrip"}) {
         LoadScene(scene);
         const auto* car = GetEngine().scenes.Active()->FindWithTag("Player")->Get<VehicleData>();
         const TexturePtr worn = car->vehicleRenderer->vehicleMaterial->GetTexture("_LiveryTexture");
