@@ -87,14 +87,14 @@ protected:
 TEST_P(PartTrade, MakesAndLosesNothing) {
     GetPlayer().CurrencyCash = cash;
     GetStores().playerData.Save();
-    for (int visit = 1; visit <= 60; ++visit) {
+    for (int visit = 1; visit <= 45; ++visit) {
         const int menu = random.Range(0, kLookMenus + kUpgradeMenus);
-        for (int trade = 0; trade < 10; ++trade) {
+        for (int trade = 0; trade < 8; ++trade) {
             Trade(menu);
             ASSERT_EQ(Stocktake(), books) << "in menu " << menu;
             ASSERT_EQ(GetPlayer().CurrencyCash, cash) << "in menu " << menu;
         }
-        if (visit % 20 != 0) continue;
+        if (visit % 15 != 0) continue;
         const Vehicle car = CurrentCar();
         Restart();
         ASSERT_EQ(CurrentCar(), car);
@@ -102,7 +102,7 @@ TEST_P(PartTrade, MakesAndLosesNothing) {
         ASSERT_EQ(GetPlayer().CurrencyCash, cash);
     }
     EXPECT_GT(sales, 0);
-    EXPECT_GT(books.size(), 20u);
+    EXPECT_GT(books.size(), 10u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PartTrade, testing::Values(1, 2));

@@ -46,15 +46,9 @@ void PartButton::ShowPaint(const PaintObject& paint) {
     material.name = "mat_paintIcon (Instance)";
     material.SetTexture("_DiffuseTexture", itemIcon->sprite);
     material.SetTexture("_MaskTexture", isRare ? sprite_paintRareMask : sprite_paintBasicMask);
-    material.SetFloat("_Highlight", paint.highlight);
-    material.SetFloat("_PaintContrast", paint.paintContrast);
-    material.SetColor("_ColorHigh", paint.colorHigh);
-    material.SetColor("_ColorLow", paint.colorLow);
+    SetCoat(material, paint, /*rimlight=*/0);
     material.SetColor("_Recoat", paint.recoatColor);
     material.SetFloat("_RecoatStrength", paint.recoatStrength);
-    material.SetInt("_PearlOn", paint.pearlOn);
-    material.SetColor("_ColorPearl", paint.pearlColor);
-    material.SetFloat("_PearlEffect", paint.pearlEffect);
 }
 
 }  // namespace holeshot

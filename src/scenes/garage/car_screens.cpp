@@ -198,7 +198,7 @@ void AddWarehouse(SceneShell& shell, Object& tiles, VehicleData& car) {
     warehouse.vehicleData = car;
 
     Object& column = AddCarList(screen, warehouse);
-    column.Parent()->Get<Widget>()->size.y = 310;
+    column.Parent()->Get<Widget>()->size.y = kStatPanelHeight;
     warehouse.txt_vehiclePlayerGivenName = AddLabel(column, "", Colored(kBody, kInfo), Place::Top(28), anchor::kLeft);
     AddSpacer(column);
     AddRenameQuestion(shell.scene, warehouse,

@@ -9,6 +9,9 @@ namespace holeshot {
 inline constexpr const char* kGarageHome = "Garage/Home";
 
 inline constexpr float kSidePanelWidth = 232;
+// The stat sheet with bars, and without.
+inline constexpr float kStatRowHeight = 51, kStatPanelHeight = 310;
+inline constexpr float kBareStatRowHeight = 32, kBareStatPanelHeight = 234;
 inline constexpr float kDeckHeight = 252;
 /// Of the deck's two rows; the lower one holds tabs.
 inline constexpr float kShelfHeight = 160;
@@ -20,7 +23,7 @@ void AddTopShade(Object& ui);
 /// The dark band along the bottom.
 void AddDeck(Object& screen, float height = kDeckHeight);
 /// `corner` is the top left or the top right. Gives the column inside it.
-Object& AddSidePanel(Object& screen, Vec2 corner, float height = 360);
+Object& AddSidePanel(Object& screen, Vec2 corner, float height = kStatPanelHeight);
 /// Takes the room that is left over in a column.
 void AddSpacer(Object& column);
 /// A view that a button shows, and not the flow.
@@ -52,10 +55,6 @@ struct StatSheet {
     Object& stars;
     std::array<Row, 4> rows;
 };
-
-// With bars, and without.
-inline constexpr float kStatRowHeight = 48, kStatPanelHeight = 298;
-inline constexpr float kBareStatRowHeight = 32, kBareStatPanelHeight = 234;
 
 StatSheet AddStatSheet(Object& column, float rowHeight);
 /// Later bars lie over earlier ones.

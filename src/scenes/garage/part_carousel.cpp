@@ -72,15 +72,17 @@ void AddPartPanel(Object& page, bool isShop, PartScreenControls& controls) {
     controls.txt_fittedPart = addLine(kNote, 22);
     controls.txt_partName = addLine(kHeading, 38);
     controls.txt_partStatA = addLine(Sized(kBody, 20), 24);
-    controls.txt_partStatB = AddParagraph(column, "", Sized(kBody, 20), Place::Top(50));
+    Label& details = AddParagraph(column, "", Sized(kBody, 20), Place::Top(50));
+    controls.txt_partStatB = details;
     controls.txt_partStatC = addLine(kNote, 0);
     controls.txt_partStatC->GetWidget().grow = 1;
 
     Label& price = AddAmount(column, "cash", kCash, Place::Top(36));
     controls.txt_priceCash = price;
     Label& hint = AddParagraph(*column.Parent(), "Tap a part to try it on, or look for more in the shop.",
-                               Sized(kBody, 20), Place::Fill(kGap, 50, kGap, 160));
+                               Sized(kBody, 20), Place::Fill(kGap, 50, kGap, 100));
     column.Add<EachFrame>([&, isShop] {
+        details.GetObject().SetActive(!details.Text().empty());
         // What the player owns has no price to pay.
         price.GetObject().Parent()->SetActive(isShop);
         hint.GetObject().SetActive(!isShop && price.Text().empty());

@@ -15,6 +15,7 @@ void BuildPaintBooth(Scene& scene, GameState& game) {
     BuildPaintBoothSet(scene.Add("Booth"));
     VehicleData& car = AddCurrentCar(shell);
 
+    AddTopShade(shell.ui);
     Object& home = shell.AddScreen(kBoothHome);
     AddBackButton(home, "Paint booth").onClick.Listen(shell.places, &DEBUG_SceneLoaderButtons::LoadMainMenu);
     Object& tiles = AddRow(home, Place::Bottom(104, kMargin, kMargin));

@@ -8,6 +8,12 @@
 namespace holeshot {
 namespace {
 
+void Fit(MeshRenderer* renderer, const BodyHull& hull) {
+    if (renderer) renderer->SetMesh(hull.ToMesh());
+}
+
+}  // namespace
+
 void SetCoat(Material& material, const Finish& coat, float rimlight) {
     material.SetFloat("_Highlight", coat.highlight);
     material.SetFloat("_PaintContrast", coat.paintContrast);
@@ -18,12 +24,6 @@ void SetCoat(Material& material, const Finish& coat, float rimlight) {
     material.SetFloat("_PearlEffect", coat.pearlEffect);
     material.SetFloat("_StudioLightStrength", rimlight);
 }
-
-void Fit(MeshRenderer* renderer, const BodyHull& hull) {
-    if (renderer) renderer->SetMesh(hull.ToMesh());
-}
-
-}  // namespace
 
 void VehicleRenderer::Refresh() {
     CleanupMaterial();

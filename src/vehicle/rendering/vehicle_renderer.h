@@ -6,9 +6,13 @@
 namespace holeshot {
 
 struct ExhaustTipObject;
+struct Finish;
 struct LiveryObject;
 struct PaintObject;
 struct WindowTintObject;
+
+/// Hands a material the shading that paint and glass have in common.
+void SetCoat(Material& material, const Finish& coat, float rimlight);
 
 /// Gives a car's body its look. Whoever dresses the car fills in the fields and the layers, and calls Refresh.
 class VehicleRenderer : public LayeredBody {
