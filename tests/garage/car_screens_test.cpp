@@ -14,8 +14,11 @@ protected:
 };
 
 TEST(SellPrice, IsAQuarterAndIsCappedForGold) {
-    for (const auto& [cash, gold, price] :
-         {std::tuple{40'000, 9, 10'000}, {0, 300, 150'000}, {0, 3000, 1'000'000}, {0, 2'000'000, 1'000'000}, {0, 0, 0}}) {
+    for (const auto& [cash, gold, price] : {std::tuple{40'000, 9, 10'000},
+                                            {0, 300, 150'000},
+                                            {0, 3000, 1'000'000},
+                                            {0, 2'000'000, 1'000'000},
+                                            {0, 0, 0}}) {
         VehicleObject model;
         model.priceCash = cash;
         model.priceGold = gold;

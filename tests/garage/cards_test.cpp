@@ -37,7 +37,9 @@ TEST_F(Cards, AStatBarShowsALossBehindWhatIsLeft) {
     for (const auto& [change, bars] : {std::pair{-40, Vec3(260, 0, 300)}, {40, Vec3(300, 340, 0)}}) {
         stat.newValue = change;
         stat.CalculateDisplaySliders();
-        EXPECT_EQ(Vec3(stat.powerSliderCurrent->Value(), stat.powerSliderPotential->Value(), stat.powerSliderLoss->Value()), bars);
+        EXPECT_EQ(
+            Vec3(stat.powerSliderCurrent->Value(), stat.powerSliderPotential->Value(), stat.powerSliderLoss->Value()),
+            bars);
         EXPECT_EQ(stat.txt_value[0]->Text(), std::to_string(300 + change));
     }
 }

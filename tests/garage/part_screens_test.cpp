@@ -65,8 +65,10 @@ TEST_F(PartScreens, APartThatWasJustFittedStaysOnShow) {
 
 TEST_F(PartScreens, OnlyBrakesAndIntercoolersChangeTheStatsInAPreview) {
     const int rating = Car().rating;
-    for (const auto& [menu, counts] : {std::pair{Upgrade::BrakeDisk, true}, {Upgrade::BrakeCaliper, true},
-                                       {Upgrade::Intercooler, true}, {Upgrade::Intake, false}}) {
+    for (const auto& [menu, counts] : {std::pair{Upgrade::BrakeDisk, true},
+                                       {Upgrade::BrakeCaliper, true},
+                                       {Upgrade::Intercooler, true},
+                                       {Upgrade::Intake, false}}) {
         const int id = Open<UpgradeShop>(menu).ButtonList.back()->Id;
         GetStores().boltOnInventory.AddRemoveItem({id}, 1);
         Pick<UpgradeEquip>(menu, id);

@@ -60,8 +60,8 @@ protected:
         const int id = button.Id, price = bin.Part(id).priceCash;
 
         if (random.Range(0, 3) == 0) {
-            const bool sells = bin.AmountOf(id) > 0 && id > 0 && shop == isLook &&
-                               (!isLook || place.itemType <= ItemType::Spoiler);
+            const bool sells =
+                bin.AmountOf(id) > 0 && id > 0 && shop == isLook && (!isLook || place.itemType <= ItemType::Spoiler);
             screen.SellSelectedItem();
             if (!sells) return;
             Book(books, place.itemType, id, -1);

@@ -46,8 +46,12 @@ TEST_F(SettingsTest, EachChoiceTakesEffectAtOnce) {
     session.Frames();
     EXPECT_LT(Detail(), full * 0.6);
 
-    Play("tap Potato\ntap \"No cap\"");
-    EXPECT_EQ(GetEngine().graphics.QualityLevel(), 0);
+    const Bitmap high = GetEngine().Screenshot();
+    GetEngine().graphics.SetQualityLevel(0);
+    EXPECT_FALSE(GetEngine().Screenshot() == high) << "the lowest quality leaves the lamp's light out";
+
+    Play("tap Low\ntap \"No cap\"");
+    EXPECT_EQ(GetEngine().graphics.QualityLevel(), 1);
     EXPECT_EQ(GetEngine().targetFrameRate, -1);
 }
 
