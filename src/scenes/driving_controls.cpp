@@ -53,9 +53,10 @@ DrivingControls AddDrivingControls(Object& screen, EnginePhys_Main& engine) {
 
     Object& right = AddRow(root, Place::Bottom(kLarge, kMargin, kMargin), kGap, anchor::kBottomRight);
     Holds(AddControl(right, "Clutch", "clutch", Key::C, kSmall), engine, &Car::PressClutch, &Car::ReleaseClutch);
-    Holds(AddControl(right, "Brake", "brake", Key::S, kSmall), engine, &Car::PressBrake, &Car::ReleaseBrake);
+    Button& brake =
+        Holds(AddControl(right, "Brake", "brake", Key::S, kSmall), engine, &Car::PressBrake, &Car::ReleaseBrake);
     Button& throttle = AddControl(right, "Throttle", "throttle", Key::W, kLarge, Emphasis::Primary);
-    return {root, Holds(throttle, engine, &Car::PressThrottle, &Car::ReleaseThrottle), nitrous};
+    return {root, Holds(throttle, engine, &Car::PressThrottle, &Car::ReleaseThrottle), nitrous, brake};
 }
 
 }  // namespace holeshot

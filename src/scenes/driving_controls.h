@@ -11,6 +11,7 @@ struct DrivingControls {
     Object& root;
     Button& throttle;
     Button& nitrous;
+    Button& brake;
 };
 
 DrivingControls AddDrivingControls(Object& screen, EnginePhys_Main& engine);

@@ -1,6 +1,7 @@
 #include "scenes/paint_booth/paint_booth_scene.h"
 
 #include "scenes/garage/garage_screens.h"
+#include "scenes/livery/livery_scenes.h"
 #include "scenes/scene_shell.h"
 #include "scenes/sets/rooms.h"
 
@@ -18,6 +19,7 @@ void BuildPaintBooth(Scene& scene, GameState& game) {
     AddBackButton(home, "Paint booth").onClick.Listen(shell.places, &DEBUG_SceneLoaderButtons::LoadMainMenu);
     Object& tiles = AddRow(home, Place::Bottom(104, kMargin, kMargin));
     AddPaintScreens(shell, tiles, car);
+    AddLiverySelection(shell, tiles, car);
 }
 
 }  // namespace holeshot

@@ -4,6 +4,16 @@
 
 namespace holeshot::assets::cars {
 
+/// A picture in the body's frame, from the colour that `paint` gives each point.
+template <class Paint>
+Bitmap Picture(const CarShape& shape, Paint paint) {
+    Bitmap picture(kBodyWidth, kBodyHeight);
+    for (int y = 0; y < kBodyHeight; ++y) {
+        for (int x = 0; x < kBodyWidth; ++x) picture.At(x, y) = paint(Vec2(Vec2i(x, y) - shape.origin)).ToPixel();
+    }
+    return picture;
+}
+
 /// The bare shell with its glass and lines: all that no kit replaces.
 Skin DrawShell(const CarShape& shape, const DataNode& art);
 

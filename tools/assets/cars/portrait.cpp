@@ -30,7 +30,8 @@ Color ShadeOutlined(const Skin& skin, Vec2 point, const PaintRamp& paint) {
     return kClear;
 }
 
-/// The wheel's textures are finer than the body's, so a pixel of it is the mean of four.
+}  // namespace
+
 Color WheelPixel(const Outfit& outfit, Vec2 offset, float radius) {
     if (glm::length(offset) > radius) return kClear;
     Color sum = kClear;
@@ -39,8 +40,6 @@ Color WheelPixel(const Outfit& outfit, Vec2 offset, float radius) {
     }
     return sum.WithAlpha(1);
 }
-
-}  // namespace
 
 Bitmap Portrait(const CarShape& shape, Skin car, const Bitmap& wheelWell, const Outfit& outfit) {
     outfit.FitSpoiler(car, {shape.X("lid"), shape.Y("lid")});
