@@ -26,6 +26,7 @@ TEST(Content, ABadEntryStopsTheStartAndIsNamed) {
         {"catalogues/spoilers.json", "parts/icons/", "nowhere/", "field \"icon\": there is no picture"},
         {"catalogues/series.json", "\"Kenta\"", "\"Nobody\"",
          "entry 0, field \"events\", entry 0, field \"opponentVehicleIndex\""},
+        {"catalogues/crates.json", "\"itemsTier1\": [", "\"itemsTier1\": [], \"spare\": [", "needs a prize"},
         {"cars/14_mame.json", "\"stockSeatID\": 3", "\"stockSeatID\": 900", "field \"stockSeatID\": lies outside"},
     };
     for (const auto& [file, from, to, where] : faults) {

@@ -41,6 +41,7 @@ TEST(CrateOdds, ATierThatCannotBeDrawnIsNotShown) {
 }
 
 TEST_F(CratesTest, EachKindOfPrizeIsKeptAndSaved) {
+    Open("Crates");
     const Catalogues& all = GetCatalogues();
     for (int model = 1; GetStores().warehouse.EmptySlotCount() > 0; ++model)
         GetStores().warehouse.AddCarByIndex(false, "", model, all.rims);

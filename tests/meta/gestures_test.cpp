@@ -1,6 +1,7 @@
 #include "meta/gestures/pinch_detection.h"
 #include "meta/gestures/pointer_drags.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace holeshot {
 namespace {
@@ -49,6 +50,31 @@ TEST_F(GesturesTest, ADragKeepsTheGroundUnderTheFinger) {
     Touch(0, TouchPhase::Began, camera.WorldToScreenPoint(ground));
     Touch(0, TouchPhase::Moved, {900, 200});
     EXPECT_LT(glm::distance(Vec2(camera.WorldToScreenPoint(ground)), Vec2(900, 200)), 0.1f);
+}
+
+using GarageCameraTest = GameTest;
+
+TEST_F(GarageCameraTest, NoPinchOrPanLosesTheCar) {
+    LoadScene("Scene_Garage_Starter");
+    Camera& camera = Find<Camera>();
+    const Vec3 usual = camera.GetObject().Position();
+    Input& input = GetEngine().input;
+    for (const bool pans : {false, true}) {
+        Find<PinchDetection>().moveMode = pans;
+        for (const Vec2 step : {Vec2(1, 1), Vec2(-1, -1)}) {
+            Vec2 finger = Vec2(640, 360) - step * 120.0f;
+            input.ReportTouch(0, TouchPhase::Began, {400, 220});
+            input.ReportTouch(1, TouchPhase::Began, finger);
+            for (int frame = 0; frame < 240; ++frame, session.Frames())
+                input.ReportTouch(1, TouchPhase::Moved, finger += step);
+            input.CancelTouches();
+            session.Frames(2);
+            EXPECT_GT(glm::distance(camera.GetObject().Position(), usual), 0.4f);
+            for (const Vec3 corner : {Vec3(-2.3f, 0, 0), Vec3(2.3f, 1.7f, 0)}) {
+                EXPECT_TRUE((Rect{{0, 200}, {1280, 640}}).Contains(camera.WorldToScreenPoint(corner)));
+            }
+        }
+    }
 }
 
 }  // namespace

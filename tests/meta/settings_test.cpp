@@ -10,12 +10,12 @@ class SettingsTest : public MenuTest {
 protected:
     SettingData& Record() { return GetStores().settingsData.Record(); }
 
-    /// How often a pixel differs from the one beside it, left of the panel.
+    /// The number of sharp edges, left of the panel.
     int Detail() {
         const Bitmap picture = GetEngine().Screenshot();
         int edges = 0;
         for (int y = 0; y < 600; ++y) {
-            for (int x = 1; x < 680; ++x) edges += picture.At(x, y) != picture.At(x - 1, y);
+            for (int x = 1; x < 680; ++x) edges += std::abs(picture.At(x, y).g - picture.At(x - 1, y).g) > 40;
         }
         return edges;
     }
@@ -46,8 +46,12 @@ TEST_F(SettingsTest, EachChoiceTakesEffectAtOnce) {
     session.Frames();
     EXPECT_LT(Detail(), full * 0.6);
 
-    Play("tap Potato\ntap \"No cap\"");
-    EXPECT_EQ(GetEngine().graphics.QualityLevel(), 0);
+    const Bitmap high = GetEngine().Screenshot();
+    GetEngine().graphics.SetQualityLevel(0);
+    EXPECT_FALSE(GetEngine().Screenshot() == high) << "the lowest quality leaves the lamp's light out";
+
+    Play("tap Low\ntap \"No cap\"");
+    EXPECT_EQ(GetEngine().graphics.QualityLevel(), 1);
     EXPECT_EQ(GetEngine().targetFrameRate, -1);
 }
 

@@ -6,16 +6,16 @@
 
 namespace holeshot {
 
-/// Keeps a piece of the interface in step with the game, frame by frame.
-class LiveBinding : public UiComponent {
+/// Calls a function in each frame, for what only has to follow other state.
+class EachFrame : public Component {
 public:
-    explicit LiveBinding(std::function<void()> refresh) : refresh(std::move(refresh)) {}
+    explicit EachFrame(std::function<void()> call) : call(std::move(call)) {}
 
 protected:
-    void OnLateFrame() override { refresh(); }
+    void OnFrame() override { call(); }
 
 private:
-    std::function<void()> refresh;
+    std::function<void()> call;
 };
 
 /// Lets what animates objects in the world animate a widget: it follows its object's position and roll.

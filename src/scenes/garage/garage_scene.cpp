@@ -2,6 +2,7 @@
 
 #include "garage/cards/stat_displays.h"
 #include "garage/cars/warehouse_handlers.h"
+#include "meta/gestures/pinch_detection.h"
 #include "scenes/garage/garage_screens.h"
 #include "vehicle/car_templates.h"
 #include "vehicle/vehicle_stat_math.h"
@@ -16,6 +17,26 @@ constexpr float kTileHeight = 112;
 
 /// Tipped down far enough that the car stands clear of the deck.
 Camera& AddGarageCamera(Scene& scene) { return AddCamera(scene, {0, 1.3f, -8.2f}, 5.6f); }
+
+/// Only on the home screen: the others lay their panels out around the usual view.
+void AddPinch(Object& home, Object& camera) {
+    // So that a script can put fingers on it by name; the gesture reads them itself.
+    AddWidget(home, "View").Add<TouchArea>();
+    const Vec3 usual = camera.LocalPosition();
+    auto& pinch = home.Add<PinchDetection>(camera);
+    pinch.cameraPinchSpeed = 6;
+    pinch.minPosition = usual + Vec3(-0.5f, -0.1f, -2);
+    pinch.maxPosition = usual + Vec3(0.5f, 0.2f, 1);
+    View& view = *home.Get<View>();
+    view.onShow.Listen([&pinch] { pinch.SetEnabled(true); });
+    view.onHide.Listen([&pinch, &camera, usual] {
+        pinch.SetEnabled(false);
+        camera.SetLocalPosition(usual);
+    });
+    AddToggle(home, "Two-finger pan",
+              Place::At(anchor::kBottomRight, {kMargin, kTileHeight + 2 * kMargin}, {200, kControl}))
+        .onChanged.Listen(pinch, &PinchDetection::ToggleMode);
+}
 
 void AddDisplayCars(SceneShell& shell) {
     auto& display = shell.AddHandler<GarageDisplayManager>(shell.hub);
@@ -82,13 +103,14 @@ void AddRoomSwitch(SceneShell& shell, Object& home, GarageKind current) {
 
 void BuildGarage(Scene& scene, GameState& game, GarageKind kind) {
     SceneShell shell(scene, game, PlayType::Garage, kGarageHome);
-    AddGarageCamera(scene);
+    Camera& camera = AddGarageCamera(scene);
     BuildGarageSet(scene.Add("Garage"), kind);
     VehicleData& car = AddCurrentCar(shell);
     AddDisplayCars(shell);
 
     AddTopShade(shell.ui);
     Object& home = shell.AddScreen(kGarageHome);
+    AddPinch(home, camera.GetObject());
     AddBackButton(home, "Garage").onClick.Listen(shell.places, &Places::LoadMainMenu);
     AddStatPanel(home, car);
     AddRoomSwitch(shell, home, kind);

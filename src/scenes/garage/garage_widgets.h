@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/interface/bindings.h"
 #include "scenes/scene_shell.h"
 
 namespace holeshot {
@@ -60,17 +61,5 @@ StatSheet AddStatSheet(Object& column, float rowHeight);
 /// Later bars lie over earlier ones.
 Slider& AddStatBar(const StatSheet::Row& row, Color color);
 void ShowStars(Object& stars, VehicleData& car);
-
-/// Calls a function in each frame, for what only has to follow other state.
-class EachFrame : public Component {
-public:
-    explicit EachFrame(std::function<void()> call) : call(std::move(call)) {}
-
-protected:
-    void OnFrame() override { call(); }
-
-private:
-    std::function<void()> call;
-};
 
 }  // namespace holeshot

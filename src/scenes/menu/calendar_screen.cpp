@@ -37,7 +37,7 @@ void AddDay(Object& week, DailyRewardCalendar& calendar, PersistentPlayer& hub, 
 
     Box& next = AddBox(panel, Place::Fill(), kAccent);
     next.outline = 3;
-    panel.Add<LiveBinding>([&next, &calendar, day] { next.GetWidget().hidden = calendar.daysClaimed != day; });
+    panel.Add<EachFrame>([&next, &calendar, day] { next.GetWidget().hidden = calendar.daysClaimed != day; });
 }
 
 void BuildCalendar(Object& page, PersistentPlayer& hub, const std::vector<DailyReward>& days) {
@@ -60,8 +60,7 @@ void BuildCalendar(Object& page, PersistentPlayer& hub, const std::vector<DailyR
     });
     claim.onClick.Listen(calendar, &DailyRewardCalendar::ClaimReward);
     // It only looks disabled: an early press is the calendar's to refuse.
-    footer.Add<LiveBinding>(
-        [&claim, &calendar] { claim.GetWidget().alpha = calendar.TimeRemaining() <= 0 ? 1 : 0.35f; });
+    footer.Add<EachFrame>([&claim, &calendar] { claim.GetWidget().alpha = calendar.TimeRemaining() <= 0 ? 1 : 0.35f; });
 }
 
 }  // namespace

@@ -51,7 +51,12 @@ Unboxing AddUnboxPopup(Scene& scene, const ItemRaritySO& looks) {
     card.itemName = AddLabel(strip, "", Sized(kTitle, 40), Place::Fill(134, 8, kGap, 34), anchor::kLeft);
     card.itemCategory = AddLabel(strip, "", Colored(kBody, kMuted), Place::Fill(134, 52, kGap, 8), anchor::kLeft);
     AddCloseButton(popup, "Take it", Emphasis::Primary);
-    return {card, AddWidget(stage, "Cover")};
+    Object& cover = AddWidget(stage, "Cover");
+    // The name waits until the crate is off the prize.
+    strip.Add<EachFrame>([&strip, &cover] {
+        if (cover.ChildCount() > 0) strip.Get<Widget>()->alpha = Clamp01(cover.Child(0).LocalPosition().y - 1);
+    });
+    return {card, cover};
 }
 
 void LiftCrate(Object& cover, const CrateObject& crate) {
@@ -74,7 +79,8 @@ void AddCrateCard(const Menu& menu, Object& row, const CrateObject& crate, Check
     card.goldPrice = crate.goldCost;
 
     AddIcon(panel, "spark", Place::Fill(8, 60, 8, 170), kGold.WithAlpha(0.16f));
-    AddLabel(panel, crate.name, kTitle, Place::Top(56, 16));
+    AddImage(panel, crate.crateDesign, Place::At(anchor::kTopLeft, {kMargin, 14}, {80, 60}));
+    AddLabel(panel, crate.name, kTitle, Place::At(anchor::kTopLeft, {116, 18}, {270, 56}), anchor::kLeft);
     card.showcaseImage = AddFittedImage(panel, Place::Fill(40, 88, 40, 200));
     card.showcaseImage->GetObject().Add<DropShadow>().EffectDistance = {6, -10};
     AddIcon(panel, "gold", Place::At(anchor::kBottom, {-64, 122}, {52, 52}));
@@ -89,7 +95,7 @@ void AddCrateCard(const Menu& menu, Object& row, const CrateObject& crate, Check
     buy.GetObject().name = "Open " + crate.name;
     buy.onClick.Listen(card, &CrateHandler::BuyCrate);
     buy.onClick.Listen([&cover = unboxing.cover, &crate] { LiftCrate(cover, crate); });
-    panel.Add<LiveBinding>([&buy, &card] { buy.interactable = card.CanBuy(); });
+    panel.Add<EachFrame>([&buy, &card] { buy.interactable = card.CanBuy(); });
 }
 
 }  // namespace
@@ -104,6 +110,12 @@ void AddCratesScreen(const Menu& menu, Button& entry) {
     Object& row = AddRow(menu.AddScreen(entry, "Crates", Menu::Framing::WholeScreen), Place::Fill());
     for (int id = 1; id < catalogues.crates.Count(); ++id)
         AddCrateCard(menu, row, catalogues.crates[id], odds, unboxing);
+
+    // The previews run only while they can be seen.
+    View& view = *row.GetInParents<View>();
+    row.SetActive(false);
+    view.onShow.Listen([&row] { row.SetActive(true); });
+    view.onHide.Listen([&row] { row.SetActive(false); });
 
     auto& badge = AddWidget(entry.GetObject(), "Badge").Add<CrateButtonNotifs>(shell.hub);
     DressBadge(badge);

@@ -67,7 +67,7 @@ void BuildInbox(Object& page, PersistentPlayer& hub, const MenuContent& content)
     AddIcon(empty, "inbox", Place::Top(120), kLine);
     AddLabel(empty, "All caught up", kTitle, Place::Top(56, 124));
     AddLabel(empty, "Daily rewards arrive here.", Colored(kBody, kMuted), Place::Bottom(36));
-    empty.Add<LiveBinding>([&empty, &cards] { empty.Get<Widget>()->hidden = cards.ChildCount() > 0; });
+    empty.Add<EachFrame>([&empty, &cards] { empty.Get<Widget>()->hidden = cards.ChildCount() > 0; });
 }
 
 void AddTips(Object& area, const std::vector<TipContainer>& containers) {

@@ -63,7 +63,7 @@ void AddCarPlate(Object& home, VehicleData& car) {
     Label& name = AddLabel(plate, "", kHeading, Place::Fill(68, 0, 104, 0), anchor::kLeft);
     AddIcon(plate, "power", Place::At(anchor::kRight, {68, 0}, {28, 28}), kInfo);
     Label& rating = AddLabel(plate, "", Colored(kHeading, kInfo), Place::Right(60, 6), anchor::kLeft);
-    plate.Add<LiveBinding>([&] {
+    plate.Add<EachFrame>([&] {
         name.SetText(car.persistentPlayer.catalogues.vehicles[car.GetVehicle().Id].data.Name);
         tier.SetText(TierLetter(car.rating));
         rating.SetText(car.rating);

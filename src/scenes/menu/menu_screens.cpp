@@ -18,6 +18,8 @@ Object& Menu::AddScreen(Button& entry, const std::string& title, Framing framing
     const Vec3 viewAlongQuay{11, 1.3f, -8.2f};
     screen.Get<View>()->onShow.Listen(
         camera, [&drift = camera, view = besideCar ? kViewBesideCar : viewAlongQuay] { drift.basicOffset = view; });
+    // It reaches past the screen's edges, so that no gap opens as the screen slides in.
+    if (!besideCar) AddBox(screen, Place::Fill(-kTopBar), kNight.WithAlpha(0.6f), 0).GetObject().SetSiblingIndex(0);
     Object& area = AddWidget(screen, "Area", Place::Fill(kMargin, kTopBar, kMargin, kMargin));
     return besideCar ? AddWidget(area, "Side", Place::Right(kSidePanelWidth)) : area;
 }
@@ -37,7 +39,7 @@ Object& Menu::AddScreen(Button& entry, const std::string& title, Framing framing
 void Menu::AddBadge(Button& entry, std::function<int()> count) const {
     auto& badge = AddWidget(entry.GetObject(), "Badge").Add<CountBadge>();
     DressBadge(badge);
-    badge.GetObject().Add<LiveBinding>([&badge, &view = home, count] {
+    badge.GetObject().Add<EachFrame>([&badge, &view = home, count] {
         if (view.IsVisible()) badge.ShowCount(count());
     });
 }

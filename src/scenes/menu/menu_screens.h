@@ -42,6 +42,6 @@ void AddSettingsScreen(const Menu& menu, Button& entry);
 
 /// For a screen that leaves the left of the view to the car.
 inline constexpr float kSidePanelWidth = 560;
-inline const Vec3 kViewBesideCar{2.1f, 1.3f, -9.8f};
+inline const Vec3 kViewBesideCar{2.1f, 1.8f, -9.8f};
 
 }  // namespace holeshot

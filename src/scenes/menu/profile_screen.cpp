@@ -50,7 +50,7 @@ Profile& AddDriverCard(Object& page, PersistentPlayer& hub) {
     profile.totalEarnings = AddStatistic(column, "cash", "Total earnings", kWhite);
     profile.totalDistance = AddStatistic(column, "highway", "Distance", kText);
     Label& keys = AddStatistic(column, "key", "Keys", kWhite);
-    column.Add<LiveBinding>([&keys, &hub] { keys.SetText(ToStringWithSpaces(hub.GetPlayer().CurrencyKeys)); });
+    column.Add<EachFrame>([&keys, &hub] { keys.SetText(ToStringWithSpaces(hub.GetPlayer().CurrencyKeys)); });
     return profile;
 }
 

@@ -23,7 +23,7 @@ Object& AddSection(Object& column, const char* heading) {
 /// The value in force, at the end of the heading's line.
 void AddReading(Object& section, std::function<std::string()> read) {
     Label& label = AddLabel(section, "", Colored(kHeading, kInfo), Place::Top(kHeadingHeight - 4), anchor::kRight);
-    section.Add<LiveBinding>([&label, read] { label.SetText(read()); });
+    section.Add<EachFrame>([&label, read] { label.SetText(read()); });
 }
 
 std::array<Ref<Toggle>, 4> AddChoice(Object& section, const std::array<const char*, 4>& captions,
