@@ -44,6 +44,11 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
             "--meet", [&](const std::string& text) { options.meetAddress = ParseMeetAddress(text); },
             "Where the car meet is hosted")
         ->type_name("HOST:PORT");
+    const std::map<std::string, DeviceKind> devices{
+        {"android", DeviceKind::Android}, {"apple", DeviceKind::Apple}, {"other", DeviceKind::Other}};
+    command.add_option("--device", options.engine.device, "Which adverts to ask for")
+        ->transform(CLI::CheckedTransformer(devices).description(""))
+        ->type_name("android|apple|other");
     command.add_flag_callback(
         "--verbose", [] { SetConsoleLogLevel(LogLevel::Info); }, "Show the whole log");
 }

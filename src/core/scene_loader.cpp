@@ -9,7 +9,8 @@ std::string SceneLoader::NameOf(Scene scene) {
     constexpr const char* kNames[] = {"Scene_Loading",        "Scene_MainMenu",       "Scene_EventBrowser",
                                       "Scene_Garage_Starter", "Scene_Garage_Default", "Scene_Garage_Premium",
                                       "Scene_Paintbooth",     "Scene_Japan_CarMeet",  "Scene_Japan_Dragstrip",
-                                      "Scene_Japan_Highway",  "Scene_Credits",        "Scene_Lobby"};
+                                      "Scene_Japan_Highway",  "Scene_Credits",        "Scene_Lobby",
+                                      "Scene_LiveryEditor"};
     return kNames[static_cast<int>(scene)];
 }
 

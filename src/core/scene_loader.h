@@ -19,7 +19,8 @@ public:
         Scene_Japan_Dragstrip,
         Scene_Japan_Highway,
         Scene_Credits,
-        Scene_Lobby
+        Scene_Lobby,
+        Scene_LiveryEditor
     };
 
     explicit SceneLoader(Scenes& scenes) : scenes(scenes) {}
@@ -61,6 +62,7 @@ public:
     void LoadEventBrowser() { loader.LoadScene(Scene_EventBrowser); }
     void LoadPlayerGarage() { loader.LoadScene(Scene_Garage_Starter); }
     void LoadPaintbooth() { loader.LoadScene(Scene_Paintbooth); }
+    void LoadLiveryEditor() { loader.LoadScene(Scene_LiveryEditor); }
     void LoadCarMeetJapan() { loader.LoadScene(Scene_Japan_CarMeet); }
     void LoadDragstripJapan() { loader.LoadScene(Scene_Japan_Dragstrip); }
     void LoadCruiseJapan() { loader.LoadScene(Scene_Japan_Highway); }

@@ -33,6 +33,7 @@ struct EngineOptions {
     /// Each frame waits for the file and network work in flight, so that a run can be repeated exactly.
     bool lockstep = false;
     AudioOutput audio = AudioOutput::None;
+    DeviceKind device = DeviceKind::Android;
 };
 
 /// The platform layer's services, and the frame that drives them.

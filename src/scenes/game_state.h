@@ -3,8 +3,10 @@
 #include "core/scene_loader.h"
 #include "engine/base/address.h"
 #include "engine/ui/flow.h"
+#include "livery/plain_types.h"
 #include "lobby/rooms/lobby_records.h"
 #include "meta/interface/gameplay_tips.h"
+#include "meta/menu_content.h"
 #include "stores/stores.h"
 #include "world/traffic/traffic_model.h"
 
@@ -13,8 +15,10 @@ namespace holeshot {
 /// All that is loaded from content/ when the game starts.
 struct Content {
     Catalogues catalogues;
+    std::vector<LE_BrushObject> brushes;
     MapSelectionData maps;
     std::vector<TipContainer> tips;
+    MenuContent menus;
     std::vector<TrafficModel> traffic;
 };
 

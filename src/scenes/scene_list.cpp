@@ -2,7 +2,9 @@
 
 #include "core/ui_flow_checker.h"
 #include "scenes/dialog/dialog_scene.h"
+#include "scenes/garage/garage_scene.h"
 #include "scenes/highway/highway_scene.h"
+#include "scenes/livery/livery_scenes.h"
 #include "scenes/lobby/car_meet.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/menu/main_menu.h"
@@ -21,10 +23,15 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
     add("Scene_Workshop", BuildWorkshop);
     add("Scene_Loading", BuildLoadingScene);
     add("Scene_MainMenu", BuildMainMenu);
+    add("Scene_Credits", BuildCreditsScene);
     add("Scene_EventBrowser", BuildEventBrowser);
     add("Scene_Japan_Dragstrip", BuildDragStripScene);
+    add("Scene_LiveryEditor", BuildLiveryEditor);
     add("Scene_Japan_Highway", BuildHighwayScene);
     add(kDialogScene, BuildDialogScene);
+    add("Scene_Garage_Starter", BuildGarage<GarageKind::LockUp>);
+    add("Scene_Garage_Default", BuildGarage<GarageKind::Workshop>);
+    add("Scene_Garage_Premium", BuildGarage<GarageKind::Showroom>);
     add("Scene_Paintbooth", BuildPaintBooth);
     add("Scene_Lobby", BuildLobbyScene);
     add("Scene_Japan_CarMeet", BuildCarMeet);

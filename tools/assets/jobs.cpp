@@ -10,8 +10,8 @@ namespace holeshot::assets {
 
 std::vector<Job> Jobs() {
     return {
-        {"cars", DrawCars},     {"parts", DrawParts},   {"icons", DrawIcons},     {"places", DrawPlaces},
-        {"people", DrawPeople}, {"sounds", MakeSounds}, {"traffic", DrawTraffic},
+        {"cars", DrawCars},     {"parts", DrawParts},   {"icons", DrawIcons},   {"places", DrawPlaces},
+        {"people", DrawPeople}, {"livery", DrawLivery}, {"sounds", MakeSounds}, {"traffic", DrawTraffic},
     };
 }
 

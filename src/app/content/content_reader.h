@@ -7,6 +7,8 @@
 namespace holeshot {
 
 struct Entry;
+struct MenuContent;
+struct LE_BrushObject;
 struct TrafficModel;
 
 /// Turns the values in content files into the game's types: picture keys into textures, names into definitions.
@@ -122,8 +124,10 @@ void ReadPartInfo(const Entry& entry, PartInfo& into);
 
 void LoadParts(const ContentReader& reader);
 void LoadCars(const ContentReader& reader);
+void LoadBrushes(const ContentReader& reader, std::vector<LE_BrushObject>& brushes);
 /// Levels, rarities, achievements and crates.
 void LoadProgression(const ContentReader& reader);
+void LoadMenus(const ContentReader& reader, MenuContent& menus);
 void LoadDialogs(const ContentReader& reader);
 void LoadRacing(const ContentReader& reader);
 void LoadTraffic(const ContentReader& reader, std::vector<TrafficModel>& models);

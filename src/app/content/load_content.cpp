@@ -22,9 +22,11 @@ std::unique_ptr<Content> LoadContent(Engine& engine) {
     // Each may refer to what comes before it.
     LoadParts(reader);
     LoadCars(reader);
+    LoadBrushes(reader, content->brushes);
     LoadProgression(reader);
     LoadDialogs(reader);
     LoadRacing(reader);
+    LoadMenus(reader, content->menus);
     LoadTraffic(reader, content->traffic);
     LoadMaps(reader, content->maps);
     reader.ReadList("tips.json", content->tips, [](const Entry& entry, TipContainer& into) { READ(tips); });

@@ -85,6 +85,7 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) Report(event, input);
     }
     bool QuitRequested() const override { return quitRequested; }
+    bool IsPaused() const override { return SDL_GetWindowFlags(surface.window) & SDL_WINDOW_MINIMIZED; }
     void SetTyping(bool typing) override { typing ? SDL_StartTextInput() : SDL_StopTextInput(); }
 
     std::string Clipboard() const override {

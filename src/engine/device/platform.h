@@ -9,6 +9,9 @@ namespace holeshot {
 
 class Input;
 
+/// What the game passes for, where a service differs by device.
+enum class DeviceKind { Android, Apple, Other };
+
 /// The screen and the services of the machine that the game runs on.
 class Platform {
 public:
@@ -24,6 +27,8 @@ public:
 
     virtual void PollEvents(Input&) {}
     virtual bool QuitRequested() const { return false; }
+    /// While the game is out of the player's sight.
+    virtual bool IsPaused() const { return false; }
     /// Shows the on-screen keyboard, where there is one.
     virtual void SetTyping(bool) {}
 

@@ -26,7 +26,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
 
 Vec2 Camera::HalfView() const {
     const float aspect = TargetSize().x / TargetSize().y;
-    float height = orthographic ? orthographicSize : std::tan(Radians(fieldOfView) / 2);
+    float height = orthographic ? orthographicSize * GetObject().LocalScale().y : std::tan(Radians(fieldOfView) / 2);
     if (!target && aspect < narrowestAspect) height *= narrowestAspect / aspect;
     return {height * aspect, height};
 }

@@ -27,7 +27,7 @@ public:
     /// Vertical, in degrees.
     float fieldOfView = 30;
     bool orthographic = false;
-    /// Half the view's height when orthographic.
+    /// Half the view's height when orthographic, in its object's own scale.
     float orthographicSize = 5;
     /// On a screen narrower than this the view grows taller instead of losing its sides.
     float narrowestAspect = 16.0f / 9;

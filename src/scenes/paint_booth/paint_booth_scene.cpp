@@ -1,5 +1,7 @@
 #include "scenes/paint_booth/paint_booth_scene.h"
 
+#include "scenes/garage/garage_screens.h"
+#include "scenes/livery/livery_scenes.h"
 #include "scenes/scene_shell.h"
 #include "scenes/sets/rooms.h"
 
@@ -11,11 +13,13 @@ void BuildPaintBooth(Scene& scene, GameState& game) {
     SceneShell shell(scene, game, PlayType::Garage, kBoothHome);
     AddCamera(scene, {0, 1.3f, -8.2f}, 3);
     BuildPaintBoothSet(scene.Add("Booth"));
-    [[maybe_unused]] VehicleData& car = AddCurrentCar(shell);
+    VehicleData& car = AddCurrentCar(shell);
 
     Object& home = shell.AddScreen(kBoothHome);
     AddBackButton(home, "Paint booth").onClick.Listen(shell.places, &DEBUG_SceneLoaderButtons::LoadMainMenu);
-    [[maybe_unused]] Object& tiles = AddRow(home, Place::Bottom(104, kMargin, kMargin));
+    Object& tiles = AddRow(home, Place::Bottom(104, kMargin, kMargin));
+    AddPaintScreens(shell, tiles, car);
+    AddLiverySelection(shell, tiles, car);
 }
 
 }  // namespace holeshot

@@ -37,5 +37,6 @@ void DrawFolder(const Studio& studio, const std::string& folder) {
 void DrawIcons(const Studio& studio) { DrawFolder(studio, "icons"); }
 void DrawPlaces(const Studio& studio) { DrawFolder(studio, "places"); }
 void DrawPeople(const Studio& studio) { DrawFolder(studio, "people"); }
+void DrawLivery(const Studio& studio) { DrawFolder(studio, "livery"); }
 
 }  // namespace holeshot::assets

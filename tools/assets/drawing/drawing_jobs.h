@@ -8,5 +8,6 @@ namespace holeshot::assets {
 void DrawIcons(const Studio& studio);
 void DrawPlaces(const Studio& studio);
 void DrawPeople(const Studio& studio);
+void DrawLivery(const Studio& studio);
 
 }  // namespace holeshot::assets

@@ -1,0 +1,54 @@
+#include "engine/adverts/rewarded_videos.h"
+
+#include "engine/base/log.h"
+
+namespace holeshot {
+namespace {
+
+constexpr const char* kPlacement = "Default";
+
+}  // namespace
+
+void RewardedVideos::Init(std::string applicationKey) {
+    key = std::move(applicationKey);
+    provider->Initialize();
+    onInitialized();
+    Load();
+}
+
+void RewardedVideos::ValidateIntegration() const {
+    if (key.empty() || !provider) return LogError("Rewarded videos need an application key and a provider");
+    Log("Rewarded videos are set up");
+}
+
+void RewardedVideos::Load() {
+    if (!fetching.IsRunning()) fetching = Fetch();
+}
+
+Task<> RewardedVideos::Fetch() {
+    const AdLoad loaded = co_await provider->Load(key);
+    video = loaded.ad;
+    video ? onAvailable(video->ResponseInfo()) : onUnavailable();
+}
+
+void RewardedVideos::Show() {
+    const std::string info = video ? video->ResponseInfo() : "";
+    if (!IsAvailable()) return onShowFailed("no video is ready", info);
+    const Ref<RewardedVideos> self = *this;
+    video->Show({.onReward =
+                     [=](const AdReward&) {
+                         if (self) self->onRewarded(info, kPlacement);
+                     },
+                 .onClick =
+                     [=] {
+                         if (self) self->onClicked(info, kPlacement);
+                     },
+                 .onClose =
+                     [=] {
+                         if (self) self->onClosed(info);
+                     }});
+    onOpened(info);
+    Load();
+}
+
+}  // namespace holeshot

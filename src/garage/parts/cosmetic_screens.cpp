@@ -1,0 +1,171 @@
+#include "garage/parts/cosmetic_screens.h"
+
+#include "engine/base/log.h"
+
+namespace holeshot {
+namespace {
+
+using MenuType = CustomizationMenuType;
+
+// In percent of the list price.
+constexpr int kSpareValueShare = 60, kShopSaleShare = 50;
+
+/// For the names of the Stock and Delete buttons.
+const char* FamilyName(ItemType type) {
+    constexpr const char* kNames[] = {"KIT", "WINDOW TINT", "ACCESSORY", "EXHAUST", "SPOILER", "RIM",
+                                      "RIM", "RIM",         "TIRE",      "WRAP",    "PAINT"};
+    return kNames[static_cast<int>(type)];
+}
+
+template <class Definition>
+int IdOfChoice(const std::vector<const Definition*>& choices, int index) {
+    return FindAt(choices, index) ? choices[index]->data.Id : 0;
+}
+
+void LogWheelPurchase(MenuType type) {
+    if (type == MenuType::RimFront) Log("Equipping front rim");
+    if (type == MenuType::RimRear) Log("Equipping rear rim");
+    if (type == MenuType::TireDesignFront) Log("Equipping front tire");
+    if (type == MenuType::TireDesignRear) Log("Equipping rear tire");
+}
+
+}  // namespace
+
+Task<> CosmeticScreen::Load() {
+    vehicleData->Init();
+    // The hub's own load and save leave these two out.
+    co_await Model().kitInventory->Load();
+    co_await persistentPlayer.paintInventory.Load();
+    cachedCustomLiveryID = Record().CustomLiveryID;
+}
+
+void CosmeticScreen::ShowOnCar(const PartInfo* part, int id) {
+    Menu().preview(*vehicleData, part);
+    txt_partStatA->SetText(GetDisplayName(Menu().name));
+
+    // The car reads its custom livery from the record, so the record gives it up for just this redraw.
+    int& customLivery = Record().CustomLiveryID;
+    const int saved = customLivery;
+    if (menuType == MenuType::Wraps) customLivery = id > 0 ? 0 : cachedCustomLiveryID;
+    vehicleData->LoadStoredWheelColor();
+    vehicleData->UpdateWheelRendererData();
+    vehicleData->UpdateRenderTextures();
+    vehicleData->SetTuneData();
+    customLivery = saved;
+}
+
+void CosmeticScreen::ExcludeLiveries() {
+    Vehicle& car = Record();
+    if (car.CustomLiveryID > 0) cachedCustomLiveryID = car.CustomLiveryID;
+    car.CustomLiveryID = car.LiveryID > 0 ? 0 : std::max(cachedCustomLiveryID, 0);
+}
+
+void CosmeticScreen::SaveData() {
+    Log("{}", role == Role::Shop ? "Save async" : "Running save async");
+    Model().kitInventory->Save();
+    persistentPlayer.paintInventory.Save();
+    persistentPlayer.SaveDataAsync();
+}
+
+void VehicleCustomizeHandlerShop::Preview(const PartButton& button) {
+    Log("Equipping menu {}", Menu().name);
+    Log("{}", button.itemName);
+    ShowSellPrice(ShareOf(button.priceCash, kShopSaleShare));
+    ShowOnCar(button.part, button.Id);
+}
+
+void VehicleCustomizeHandlerShop::Commit(const PartButton& button) {
+    if (!TryBuy(button)) return;
+    LogWheelPurchase(menuType);
+    SwapInBin(std::exchange(Record().*Menu().fitted, button.Id), 0);
+    ExcludeLiveries();
+    SaveData();
+    vehicleData->Init();
+}
+
+bool VehicleCustomizeHandlerShop::CanSell(const PartButton& button) const {
+    return Menu().itemType <= ItemType::Spoiler && Bin().AmountOf(button.Id) > 0;
+}
+
+void VehicleCustomizeHandlerShop::PayFor(const PartButton& button) {
+    persistentPlayer.GetPlayer().Receive({.cash = ShareOf(button.priceCash, kShopSaleShare)});
+    SaveData();
+}
+
+void VehicleCustomizeHandlerEquip::AddButtons() {
+    if (!Offers(menuType)) return;
+    const ItemType type = Menu().itemType;
+    if (type == ItemType::Kit || type == ItemType::Spoiler) AddFixedButton("Delete", "DELETE", -1, deleteIcon);
+    PartButton& stock = AddFixedButton("Stock", "STOCK", StockPartID().value_or(0), stockIcon);
+    if (type == ItemType::Paint) stock.part = &Bin().Part(stock.Id);
+
+    ForEachSpare([&](int id, int amount) {
+        PartButton& button = AddPartButton(id);
+        button.priceCash = ShareOf(button.priceCash, kSpareValueShare);
+        button.ownedAmount = amount;
+        button.shunsStockItems = type != ItemType::Paint && type != ItemType::Wrap;
+    });
+}
+
+void VehicleCustomizeHandlerEquip::Preview(const PartButton& button) {
+    ShowSellPrice(ShareOf(button.priceCash, kSpareSaleShare));
+    if (Record().LiveryID <= 0) {
+        Log("AAA: No premade livery on");
+        if (cachedCustomLiveryID > 0) Log("AAA: Setting custom livery back from cache");
+    }
+    const PartInfo* part = button.Id < 0 ? nullptr : &Bin().Part(button.Id);
+    if (button.Id == 0 && Menu().stockKit) part = Model().kitDatabase.FindItem(Model().*Menu().stockKit);
+    ShowOnCar(part, button.Id);
+}
+
+void VehicleCustomizeHandlerEquip::Commit(const PartButton& button) {
+    const int newId = button.Id;
+    Log("Currently equipped kit ID is: {}, swapping for ID {}", Record().FrontBumperID, newId);
+    if (const int oldId = std::exchange(Record().*Menu().fitted, newId); oldId != newId) {
+        // A model's own part never enters or leaves a store.
+        const std::optional<int> stock = StockPartID();
+        SwapInBin(oldId == stock ? 0 : oldId, newId == stock ? 0 : newId);
+        Relist();
+    }
+    if (rimPaintHandler && Menu().itemType == ItemType::Rims) {
+        rimPaintHandler->isFrontSelected = menuType == MenuType::RimFront;
+    }
+    ExcludeLiveries();
+    SaveData();
+    vehicleData->Init();
+}
+
+PartButton& VehicleCustomizeHandlerEquip::AddFixedButton(const char* caption, const char* name, int id,
+                                                         const TexturePtr& icon) {
+    PartButton& button = AddButton(fmt::format("Item Button {} {}", name, FamilyName(Menu().itemType)), id);
+    button.isStock = true;
+    button.itemName = caption;
+    button.ownedAmount = 1;
+    button.icon = icon;
+    return button;
+}
+
+std::optional<int> VehicleCustomizeHandlerEquip::StockPartID() const {
+    switch (Menu().itemType) {
+        case ItemType::Rims: return IdOfChoice(Model().stockRims, Record().ConfiguredWheelID);
+        case ItemType::TireDesigns: return Model().stockTireDesign->data.Id;
+        case ItemType::Wrap: return IdOfChoice(Model().stockLiveries, Record().ConfiguredLiveryID);
+        case ItemType::Paint: return IdOfChoice(Model().stockPaints, Record().ConfiguredPaintID);
+        default: return std::nullopt;
+    }
+}
+
+void CustomizationBackButton::GoBack() {
+    View* group = isBodyCustomization && BodyGroup() ? BodyGroup() : otherGroup.Get();
+    CustomizeView->Hide();
+    if (group) group->Show();
+}
+
+View* CustomizationBackButton::BodyGroup() const {
+    const MenuType type = cosmeticScreen->menuType;
+    if (type <= MenuType::Roof) return BodyKitSelect;
+    if (type <= MenuType::Spoiler || type == MenuType::Exhaust) return BodyAccessories;
+    return type <= MenuType::RearBulb ? LightsAndTints.Get() : nullptr;
+}
+
+}  // namespace holeshot

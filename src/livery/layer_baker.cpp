@@ -1,0 +1,141 @@
+#include "livery/layer_baker.h"
+
+#include "core/ui_flow_checker.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "livery/single_layer_brush_baker.h"
+#include "livery/ui_custom_livery_layer_handler.h"
+
+namespace holeshot {
+
+bool IsEditable(CustomLiveryInventory& inventory, int slotId) {
+    return slotId >= 1 && inventory.SlotAt(slotId) && !inventory.SlotAt(slotId)->layers.empty();
+}
+
+void LayerBaker::OnStart() {
+    customLiveryInventoryID = persistent.GetPlayer().CurrentCustomLiverySlotID;
+    if (!IsEditable(customLiveryInventory, customLiveryInventoryID)) {
+        GiveUp();
+        return;
+    }
+    LoadLayers();
+    customLiveryInventory.Load();
+    SwitchLayer(0);
+    BakeTextures();
+
+    vehicleRender->liveryEditorMode = true;
+    vehicleRender->customLiveryTexture = bakedLayersTexture.tex;
+    vehicleRender->Refresh();
+    UpdateBrush(currentBrush);
+    dataLoaded = true;
+}
+
+Task<> LayerBaker::GiveUp() {
+    // Leaving at once would take the new player's screen away, when this is the first scene of the run.
+    do {
+        co_await NextFrame();
+    } while (GetEngine().scenes.Find(kStartScene));
+    onNothingToEdit();
+}
+
+void LayerBaker::LoadLayers() {
+    // A layer that the slot has no file for could be painted, but not kept.
+    const size_t files = customLiveryInventory.SlotAt(customLiveryInventoryID)->layers.size();
+    while (textureList.size() > files) textureList.pop_back();
+    storedLayers = static_cast<int>(textureList.size());
+
+    for (int i = 0; i < storedLayers; ++i) {
+        LiveryTexture& layer = textureList[i];
+        customLiveryInventory.LoadTexture(customLiveryInventoryID, i, /*composite=*/false, layer.tex);
+        if (layer.tex->Size() == layer.size) continue;
+        // The brush works pixel for pixel, so a smaller picture is set in the middle of a whole layer.
+        const LiveryTexture small = layer;
+        layer.Create(width, height);
+        Flatten({&small, 1}, *layer.tex);
+    }
+}
+
+bool LayerBaker::BakeTextures() {
+    Timed([&] { Flatten(textureList, *bakedLayersTexture.tex); });
+    return true;
+}
+
+void LayerBaker::Flatten(std::span<const LiveryTexture> layers, Texture& target) {
+    Graphics& graphics = GetEngine().graphics;
+    graphics.Clear(scratch.get(), kClear);
+    for (const LiveryTexture& layer : layers) {
+        if (layer.enabled && layer.tex) BakeLayer(graphics, *bakeMaterial, layer.tex, layer.offset, *scratch);
+    }
+    const MaterialPtr straighten = graphics.CreateMaterial("Bake/Straighten");
+    straighten->SetTexture("_MainTex", scratch);
+    graphics.Blit(*straighten, &target);
+}
+
+bool LayerBaker::SendTexturesToInventory() {
+    if (!dataLoaded) return false;
+    const auto save = [&](const LiveryTexture& image, int index, bool composite) {
+        return customLiveryInventory.SaveTexture(GetEngine().graphics.Read(image.tex.get()), customLiveryInventoryID,
+                                                 index, composite);
+    };
+    BakeTextures();
+    bool saved = true;
+    for (int i = 0; i < storedLayers; ++i) saved &= save(textureList[i], i, /*composite=*/false);
+    saved &= save(bakedLayersTexture, 0, /*composite=*/true);
+    customLiveryInventory.Save();
+    if (saved) hasUnsavedChanges = false;
+    return saved;
+}
+
+void LayerBaker::SwitchLayer(int index) {
+    if (!FindAt(textureList, index)) return;
+    // A stroke that goes on across the change counts once on each layer.
+    const bool midStroke = singleLayerBaker->drawingButtonPressed;
+    if (midStroke) singleLayerBaker->OnButtonReleased();
+    selectedLayer = index;
+    singleLayerBaker->drawingTex = textureList[index].tex;
+    if (midStroke) singleLayerBaker->OnButtonPressed();
+    GenerateLayerButtonsUI();
+}
+
+void LayerBaker::ClearLayer(int index) {
+    if (!FindAt(textureList, index)) return;
+    textureList[index].Create(width, height);
+    SwitchLayer(selectedLayer);
+    hasUnsavedChanges = true;
+    BakeTextures();
+}
+
+void LayerBaker::ReloadLayerTextures() {
+    for (int i = 0; i < std::ssize(textureList); ++i) ClearLayer(i);
+}
+
+void LayerBaker::GenerateLayerButtonsUI() {
+    if (layerHandler) layerHandler->UpdateLayerTextures();
+}
+
+void LayerBaker::CheckCanvasMaterial() {
+    if (canvasMaterial) return;
+    canvasMaterial =
+        GetEngine().graphics.CreateMaterial("Shader Graphs/canvasLiveryEditor", "m_canvasMaterial (Instance)");
+    canvasMaterial->SetTexture("_LiveryTexture", bakedLayersTexture.tex);
+    canvasRender->material = canvasMaterial;
+}
+
+void LayerBaker::UpdateBrush(const LE_BrushObject* brush) {
+    currentBrush = brush;
+    if (!brush) return;
+    CheckCanvasMaterial();
+    canvasMaterial->SetTexture("_Cursor", brush->brushCursor);
+}
+
+void LayerBaker::ToggleCanvas() {
+    if (!canvasMaterial) return;
+    Log("Canvas Mat not null");
+    canvasMaterial->SetInt("_CanvasViewOn", canvasViewOn);
+}
+
+void LayerBaker::SetCursorPos(float x, float y) {
+    if (canvasMaterial) canvasMaterial->SetVector("_CursorOffset", {x, y, 0, 0});
+}
+
+}  // namespace holeshot

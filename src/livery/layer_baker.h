@@ -1,0 +1,75 @@
+#pragma once
+
+#include <span>
+
+#include "core/persistent_player.h"
+#include "engine/scene/event.h"
+#include "livery/livery_baker.h"
+#include "livery/plain_types.h"
+
+namespace holeshot {
+
+class SingleLayerBrushBaker;
+class UI_CustomLiveryLayerHandler;
+
+inline constexpr int kLiveryLayers = 4;
+
+/// Slot 0 is a placeholder, and a slot without layers has nowhere to keep a stroke.
+bool IsEditable(CustomLiveryInventory& inventory, int slotId);
+
+/// Holds the layers of the livery that is being edited, and bakes them into what the car and the canvas show.
+class LayerBaker : public LiveryBaker {
+public:
+    explicit LayerBaker(PersistentPlayer& persistent) : persistent(persistent) {}
+
+    bool BakeTextures();
+    /// Writes the layers, the composite and the index. False when an image could not be written.
+    bool SendTexturesToInventory();
+
+    void SwitchLayer(int index);
+    void ClearLayer(int index);
+    void CreateNewLayer() { textureList.emplace_back("New Layer :)"); }
+    /// Makes every layer blank.
+    void ReloadLayerTextures();
+    void GenerateLayerButtonsUI();
+
+    void UpdateBrush(const LE_BrushObject* brush);
+    void ToggleCanvas();
+    void SetCursorPos(float x, float y);
+
+    PersistentPlayer& persistent;
+    Ref<SingleLayerBrushBaker> singleLayerBaker;
+    Ref<UI_CustomLiveryLayerHandler> layerHandler;
+    CustomLiveryInventory& customLiveryInventory = persistent.customLiveryInventory;
+    int customLiveryInventoryID = 0;
+    /// Later layers cover earlier ones.
+    std::vector<LiveryTexture> textureList;
+    /// Its texture is drawn into and never replaced, so whatever shows it stays up to date.
+    LiveryTexture bakedLayersTexture{"Composite"};
+    Ref<VehicleRenderer> vehicleRender;
+    MaterialPtr bakeMaterial;
+    int selectedLayer = 0;
+    Ref<MeshRenderer> canvasRender;
+    MaterialPtr canvasMaterial;
+    bool canvasViewOn = false;
+    bool dataLoaded = false;
+    const LE_BrushObject* currentBrush = nullptr;
+
+    bool hasUnsavedChanges = false;
+    /// The player has chosen no livery that can be edited.
+    Event<> onNothingToEdit;
+
+protected:
+    void OnStart() override;
+
+private:
+    void LoadLayers();
+    void CheckCanvasMaterial();
+    void Flatten(std::span<const LiveryTexture> layers, Texture& target);
+    Task<> GiveUp();
+
+    /// How many layers came from the slot's files. No other file is written.
+    int storedLayers = 0;
+};
+
+}  // namespace holeshot

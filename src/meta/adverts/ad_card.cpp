@@ -1,0 +1,108 @@
+#include "meta/adverts/ad_card.h"
+
+#include "core/number_text.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+
+namespace holeshot {
+
+const char* NameOf(AdOffer::RewardType type) {
+    switch (type) {
+        case AdOffer::RewardType::Cash: return "Cash";
+        case AdOffer::RewardType::Gold: return "Gold";
+        case AdOffer::RewardType::Keys: return "Keys";
+        case AdOffer::RewardType::Parts: return "Parts";
+    }
+    return "Unknown";
+}
+
+void AdCard::OnStart() {
+    LoadRewardedAd();
+    image->sprite = sprite;
+    aspectRatio->aspectRatio = sprite->AspectRatio();
+    originalAmount = amount;
+    GetObject().name = fmt::format("Ad - {} {}", ToStringWithSpaces(amount), NameOf(rewardType));
+    amountText->SetText(ToStringWithSpaces(amount));
+    if (const int* streak = FindAt(persistentPlayer.GetPlayer().adStreak, adIndex)) {
+        currentProgress = std::max(*streak, 0);
+    }
+    ShowStreak();
+}
+
+Task<> AdCard::LoadRewardedAd() {
+    rewardedAd.reset();
+    Log("Loading the rewarded ad.");
+    const DeviceKind device = GetEngine().options.device;
+    if (device == DeviceKind::Other) {
+        Log("Not Apple or Android");
+        co_return;
+    }
+    const bool android = device == DeviceKind::Android;
+    Log("Loading {} Ad", android ? "Android" : "iOS");
+    const std::string& unit = android ? androidAdUnitId : iosAdUnitId;
+    const AdLoad loaded = co_await provider->Load(unit);
+    if (!loaded.ad) {
+        LogError("Rewarded ad failed to load an ad with error : {}", loaded.error);
+        co_return;
+    }
+    Log("Rewarded ad loaded with response : {}", loaded.ad->ResponseInfo());
+    rewardedAd = loaded.ad;
+}
+
+void AdCard::ShowRewardedAd() {
+    if (!rewardedAd || !rewardedAd->CanShow()) {
+        Log("Rewarded ad is not ready yet. Loading One");
+        LoadRewardedAd();
+        return;
+    }
+    const Ref<AdCard> card = *this;
+    rewardedAd->Show({.onReward =
+                          [card](const AdReward& reward) {
+                              if (card) card->TakeReward(reward);
+                          },
+                      .onClose =
+                          [card] {
+                              if (card) card->ReplaceSpentAd();
+                          }});
+}
+
+void AdCard::TakeReward(const AdReward& reward) {
+    RewardPlayer(rewardType, amount);
+    Log("Rewarded ad rewarded the user. Type: {0}, amount: {1}.", reward.type, reward.amount);
+    LoadRewardedAd();
+}
+
+void AdCard::ReplaceSpentAd() {
+    if (rewardedAd && !rewardedAd->CanShow()) LoadRewardedAd();
+}
+
+void AdCard::RewardPlayer(RewardType type, int baseAmount) {
+    const auto payout = [&] { return baseAmount + int64_t{persistenceBonus} * currentProgress; };
+    Player& player = persistentPlayer.GetPlayer();
+    switch (type) {
+        case RewardType::Cash: player.Receive({.cash = payout()}); break;
+        case RewardType::Gold: player.Receive({.gold = payout()}); break;
+        case RewardType::Keys: player.Receive({.keys = payout()}); break;
+        case RewardType::Parts: Log("null part"); break;
+        default: Log("Error Giving Reward");
+    }
+    Log("Reward Given: {} {}", payout(), NameOf(type));
+
+    if (currentProgress <= progressNeeded) {
+        ++currentProgress;
+        Log("Next Reward: {}", payout());
+    }
+    if (currentProgress >= progressNeeded) currentProgress = 0;
+    persistentPlayer.playerData.UseAd(adIndex, currentProgress);
+    amountText->SetText(ToStringWithCommas(currentProgress == 0 ? originalAmount : payout()));
+    ShowStreak();
+    persistentPlayer.SaveDataAsync();
+    Log("PlayerData saved.");
+}
+
+void AdCard::ShowStreak() {
+    rewardProgress->SetValue(InverseLerp(0, progressNeeded, currentProgress));
+    rewardProgressText->SetText(fmt::format("Streak {} of {}", currentProgress, progressNeeded));
+}
+
+}  // namespace holeshot

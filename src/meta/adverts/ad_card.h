@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/persistent_player.h"
+#include "engine/adverts/advert_provider.h"
+#include "engine/ui/control.h"
+#include "engine/ui/layout.h"
+
+namespace holeshot {
+
+/// What one card pays.
+struct AdOffer {
+    enum class RewardType { Cash, Gold, Keys, Parts };
+
+    std::string androidAdUnitId, iosAdUnitId;
+    RewardType rewardType = RewardType::Cash;
+    int amount = 0;
+    /// Added for each advert already watched in the streak.
+    int persistenceBonus = 0;
+    /// The streak's length, after which it starts again.
+    int progressNeeded = 1;
+    /// Its place among the player's streaks.
+    int adIndex = 0;
+    TexturePtr sprite;
+};
+
+const char* NameOf(AdOffer::RewardType type);
+
+/// Pays for watching an advert, and more for each one in a row.
+class AdCard : public Component, public AdOffer {
+public:
+    AdCard(PersistentPlayer& persistentPlayer, AdvertProvider& provider, const AdOffer& offer)
+        : AdOffer(offer), persistentPlayer(persistentPlayer), provider(provider) {}
+
+    /// Without an advert that can be shown, it loads one for the next press.
+    void ShowRewardedAd();
+    void RewardPlayer(RewardType type, int baseAmount);
+
+    int originalAmount = 0;
+    int currentProgress = 0;
+    Ref<Image> image;
+    Ref<AspectRatioFitter> aspectRatio;
+    Ref<Label> amountText, rewardProgressText;
+    Ref<Slider> rewardProgress;
+
+protected:
+    void OnStart() override;
+
+private:
+    Task<> LoadRewardedAd();
+    void TakeReward(const AdReward& reward);
+    void ReplaceSpentAd();
+    void ShowStreak();
+
+    PersistentPlayer& persistentPlayer;
+    Ref<AdvertProvider> provider;
+    std::shared_ptr<RewardedAd> rewardedAd;
+};
+
+}  // namespace holeshot

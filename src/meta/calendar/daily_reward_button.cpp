@@ -1,0 +1,77 @@
+#include "meta/calendar/daily_reward_button.h"
+
+#include <fmt/format.h>
+
+#include "core/number_text.h"
+#include "engine/base/date_time.h"
+
+namespace holeshot {
+namespace {
+
+constexpr const char* kDailyReward = "Daily Reward";
+/// Stands in for a part, which the inbox cannot carry.
+constexpr int kGoldForParts = 200;
+
+/// The turn of a cycle posts twice in one second, and a key that is in use could never be claimed.
+std::string UnusedKey(const std::string& wanted, InboxInventory& inbox, const Player& player) {
+    std::string key = wanted;
+    for (int copy = 2; inbox.FindByKey(key) || std::ranges::count(player.usedC, key) > 0; ++copy) {
+        key = fmt::format("{} #{}", wanted, copy);
+    }
+    return key;
+}
+
+std::string Greeting(int amount, const char* currency) {
+    return fmt::format("You have received {} {} for logging in today!", ToStringWithSpaces(amount), currency);
+}
+
+}  // namespace
+
+void DailyRewardButton::InitBox() {
+    Mark(false, false);
+    const auto show = [this](RewardType type, const TexturePtr& icon) {
+        rewardType = type;
+        img_icon->sprite = icon;
+    };
+    const int amount = rewardCash > 0 ? rewardCash : rewardGold;
+    txt_rewardAmount->SetText(amount > 0 ? ToStringWithSpaces(amount) : "");
+    if (rewardCash > 0) return show(RewardType::Cash, cashSprite);
+    if (rewardGold > 0) return show(RewardType::Gold, goldSprite);
+    if (!rewardBoltOn.empty()) return show(RewardType::BoltOn, rewardBoltOn.front()->icon);
+    if (rewardVehicle) return show(RewardType::Vehicle, rewardVehicle->icon);
+    if (rewardEngine) return show(RewardType::Engine, rewardEngine->icon);
+}
+
+void DailyRewardButton::Mark(bool claimed, bool missed) {
+    img_claimed->SetActive(isClaimed = claimed);
+    img_missed->SetActive(isExpired = missed);
+}
+
+void DailyRewardButton::ClaimReward() {
+    switch (rewardType) {
+        case RewardType::Cash: Post(Greeting(rewardCash, "Cash"), rewardCash, 0); break;
+        case RewardType::Gold: Post(Greeting(rewardGold, "Gold"), 0, rewardGold); break;
+        case RewardType::BoltOn:
+            Post("Item rewards are coming next update. Here's come Gold instead!", 0, kGoldForParts);
+            break;
+        case RewardType::Vehicle:
+            persistent.warehouse.AddCarByIndex(/*rewarded=*/true, kDailyReward, rewardVehicle->data.Id,
+                                               persistent.catalogues.rims);
+            break;
+        case RewardType::Engine: break;
+    }
+}
+
+void DailyRewardButton::Post(std::string description, int cash, int gold) {
+    const Player& player = persistent.GetPlayer();
+    const std::string now = ToIsoUtc(GetClock().UnixSeconds());
+    persistent.inbox.AddInbox({.Name = kDailyReward,
+                               .InboxDesc = std::move(description),
+                               .Ont = UnusedKey(player.Id + " " + now, persistent.inbox, player),
+                               .DateRecieved = now,
+                               .DateExpiry = "X",
+                               .ContentCash = cash,
+                               .ContentGold = gold});
+}
+
+}  // namespace holeshot

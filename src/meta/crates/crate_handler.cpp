@@ -1,0 +1,97 @@
+#include "meta/crates/crate_handler.h"
+
+#include "core/number_text.h"
+#include "engine/base/log.h"
+
+namespace holeshot {
+
+const std::vector<CratePrize>& TierFor(const CrateObject& crate, int roll) {
+    if (roll < crate.dropRateForTier1) return crate.itemsTier1;
+    return roll < crate.dropRateForTier1 + crate.dropRateForTier2 ? crate.itemsTier2 : crate.itemsTier3;
+}
+
+CratePrize DrawPrize(const CrateObject& crate, Random& random) {
+    return random.Pick(TierFor(crate, random.Range(0, 100)));
+}
+
+std::string OddsText(const CrateObject& crate) {
+    std::string text;
+    int tier = 0;
+    for (const int chance : {crate.dropRateForTier1, crate.dropRateForTier2, crate.DropRateForTier3()}) {
+        ++tier;
+        if (chance != 0) text += fmt::format("{}Tier {} Chance: {}%", text.empty() ? "" : "\n", tier, chance);
+    }
+    return text;
+}
+
+void CrateHandler::OnStart() {
+    goldPriceText->SetText(ToStringWithSpaces(crateObject.goldCost));
+    previewSprites = {crateObject.crateDesign};
+    for (const CratePrize& prize : crateObject.itemsTier3) {
+        previewSprites.push_back(std::visit([](const auto* item) { return item->icon; }, prize));
+    }
+    ShowPreview(0);
+}
+
+void CrateHandler::OnEnable() {
+    constexpr float kHoldSeconds = 2.5f;
+    previews = CyclePreviews(kHoldSeconds);
+}
+
+void CrateHandler::BuyCrate() {
+    if (isOpeningCrate) return Log("Crate is already being opened");
+    if (persistent.GetPlayer().TryPay({.gold = crateObject.goldCost})) Draw();
+}
+
+void CrateHandler::Draw() {
+    isOpeningCrate = true;
+    Log("Drawing...");
+    std::visit([this](const auto* prize) { Grant(*prize); }, DrawPrize(crateObject, GetRandom()));
+    isOpeningCrate = false;
+}
+
+template <class Part>
+void CrateHandler::GrantPart(const Part& part, ItemStore<Part>& store,
+                             void (CrateUnboxCard::*show)(TexturePtr, const Part&)) {
+    Log("Received {}!", part.partName);
+    store.AddRemoveItem(part.data, 1);
+    drawnSprite = part.icon;
+    std::invoke(show, *crateUnboxCard, drawnSprite, part);
+    persistent.playerData.Save();
+    store.Save();
+}
+
+void CrateHandler::Grant(const EngineObject& part) {
+    GrantPart(part, persistent.engineInventory, &CrateUnboxCard::ShowEngineReward);
+}
+
+void CrateHandler::Grant(const InductionObject& part) {
+    GrantPart(part, persistent.inductionInventory, &CrateUnboxCard::ShowInductionReward);
+}
+
+void CrateHandler::Grant(const BoltOnObject& part) {
+    GrantPart(part, persistent.boltOnInventory, &CrateUnboxCard::ShowBoltOnReward);
+}
+
+void CrateHandler::Grant(const VehicleObject& car) {
+    Log("Received {}!", car.data.Name);
+    VehicleInventory& warehouse = persistent.warehouse;
+    if (warehouse.EmptySlotCount() == 0) {
+        Log("No empty slots, so the rewarded car will be in the final inventory slot");
+    } else {
+        Log("There are empty warehouse slots, so selecting the free slot");
+    }
+    persistent.GetPlayer().CurrentVehicleInventorySlotID = warehouse.NextSlotID();
+    warehouse.AddCarByIndex(/*rewarded=*/true, "Reward", car.data.Id, persistent.catalogues.rims);
+    drawnSprite = car.icon;
+    crateUnboxCard->ShowVehicleReward(drawnSprite, car);
+    persistent.playerData.Save();
+    vehicleData->Init();
+}
+
+void CheckCrateRewards::ShowCrateRewards(const CrateHandler& crate) {
+    descriptionText->SetText(OddsText(crate.crateObject));
+    popUpView->Show();
+}
+
+}  // namespace holeshot

@@ -1,0 +1,76 @@
+#include "meta/inbox/inbox_card.h"
+
+#include "core/number_text.h"
+#include "engine/base/log.h"
+
+namespace holeshot {
+
+InboxCard::InboxContent InboxCard::ContentOf(const InboxItem& message) {
+    if (message.ContentVehicleID > 0) return InboxContent::Vehicle;
+    if (message.ContentEngineID > 0) return InboxContent::Engine;
+    if (message.ContentCash > 0) return message.ContentGold > 0 ? InboxContent::MultiCurrency : InboxContent::Cash;
+    return message.ContentGold > 0 ? InboxContent::Gold : InboxContent::Misc;
+}
+
+void InboxCard::OnStart() {
+    if (isGift && !CheckClaimed()) InitCard();
+}
+
+void InboxCard::InitCard() {
+    inboxSlotOnt = inboxItem.Ont;
+    inboxContent = ContentOf(inboxItem);
+    if (inboxContent == InboxContent::Vehicle) return;
+    title->SetText(inboxItem.Name);
+    desc->SetText(inboxItem.InboxDesc);
+    const auto show = [](int amount, Object& container, Object& icon, Label& label) {
+        container.SetActive(amount > 0);
+        icon.SetActive(amount > 0);
+        label.SetText(ToStringWithSpaces(amount));
+    };
+    show(inboxItem.ContentCash, *container_cash, *icon_cash, *cashAmount);
+    show(inboxItem.ContentGold, *container_gold, *icon_gold, *goldAmount);
+}
+
+bool InboxCard::CheckClaimed() {
+    if (inboxItem.isClaimed) {
+        Log("Inbox item already claimed.");
+    } else if (CheckIfCodeUsed(inboxSlotOnt)) {
+        Log("Inbox item has already been claimed, matches used code ONT");
+    } else {
+        return false;
+    }
+    GetObject().Destroy();
+    return true;
+}
+
+bool InboxCard::CheckIfCodeUsed(const std::string& key) const {
+    return std::ranges::count(persistent.GetPlayer().usedC, key) > 0;
+}
+
+void InboxCard::ClaimInboxCard() {
+    if (CheckClaimed()) return;
+    Pay();
+    if (InboxSlot* slot = persistent.inbox.FindByKey(inboxSlotOnt)) slot->inboxData.isClaimed = true;
+    persistent.playerData.UseCode(inboxSlotOnt);
+    persistent.SaveDataAsync();
+    GetObject().Destroy();
+}
+
+void InboxCard::Pay() {
+    Player& player = persistent.GetPlayer();
+    switch (inboxContent) {
+        case InboxContent::Cash: player.Receive({.cash = inboxItem.ContentCash}); return Log("Claimed cash.");
+        case InboxContent::Gold: player.Receive({.gold = inboxItem.ContentGold}); return Log("Claimed gold.");
+        case InboxContent::MultiCurrency:
+            player.Receive({.cash = inboxItem.ContentCash, .gold = inboxItem.ContentGold});
+            return Log("Claimed multi.");
+        case InboxContent::Vehicle:
+            persistent.warehouse.AddCarByIndex(/*rewarded=*/true, giftCarName, inboxItem.ContentVehicleID,
+                                               persistent.catalogues.rims);
+            return Log("Claimed vehicles.");
+        case InboxContent::Misc:
+        case InboxContent::Engine: return;
+    }
+}
+
+}  // namespace holeshot

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/persistent_player.h"
+#include "engine/ui/control.h"
+
+namespace holeshot {
+
+/// One row of the achievement list.
+class AchievementItem : public Component {
+public:
+    explicit AchievementItem(PersistentPlayer& persistentPlayer) : persistentPlayer(persistentPlayer) {}
+
+    /// Shows `achievementObject`.
+    void GetAchievementData();
+    void CheckClaimStatus();
+    /// Shows the progress, and answers whether the goal is reached.
+    bool CheckProgress(AchievementType type);
+    /// Pays once, and only for a goal that is reached.
+    void ClaimAchievement();
+    void CheckRewards();
+    /// `rewardType` names a currency, unless it is a car that is given.
+    void RewardPlayer(bool isVehicleOrItem, int quantity, std::string_view rewardType, int ID);
+    void SaveAchievement(const Achievement& record);
+
+    const AchievementObject* achievementObject = nullptr;
+    Ref<Image> achievementIcon;
+    Ref<Label> achievementTitle, achievementDescription, rewardText, progressText, timeWhenClaimedText;
+    Ref<Slider> progressSlider;
+    Ref<Button> claimButton;
+    Ref<Object> claimedInfoParent;
+    bool progressBool = false;
+    bool claimable = false;
+
+protected:
+    void OnStart() override { CheckClaimStatus(); }
+
+private:
+    PersistentPlayer& persistentPlayer;
+};
+
+/// The list of every achievement.
+class ProfileAchievements : public Component {
+public:
+    explicit ProfileAchievements(PersistentPlayer& persistentPlayer) : persistentPlayer(persistentPlayer) {}
+
+    void GenerateAchievements();
+
+    /// Gives its object an AchievementItem.
+    Template rowTemplate;
+    Ref<Object> achievementParent;
+    Ref<Label> username, userID;
+
+protected:
+    void OnStart() override;
+
+private:
+    PersistentPlayer& persistentPlayer;
+};
+
+}  // namespace holeshot

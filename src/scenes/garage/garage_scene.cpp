@@ -1,0 +1,105 @@
+#include "scenes/garage/garage_scene.h"
+
+#include "garage/cards/stat_displays.h"
+#include "garage/cars/warehouse_handlers.h"
+#include "scenes/garage/garage_screens.h"
+#include "vehicle/car_templates.h"
+#include "vehicle/vehicle_stat_math.h"
+
+namespace holeshot {
+namespace {
+
+using namespace theme;
+using Places = DEBUG_SceneLoaderButtons;
+
+constexpr float kTileHeight = 112;
+
+/// Tipped down far enough that the car stands clear of the deck.
+Camera& AddGarageCamera(Scene& scene) { return AddCamera(scene, {0, 1.3f, -8.2f}, 5.6f); }
+
+void AddDisplayCars(SceneShell& shell) {
+    auto& display = shell.AddHandler<GarageDisplayManager>(shell.hub);
+    for (const float x : {-4.2f, 4.2f}) {
+        Object& spot = shell.scene.Add("DisplayCar", {x, kRideHeight, 5.5f});
+        display.displaySpots.emplace_back(BuildPlayerCar(spot, shell.hub, UserType::DisplayCar));
+    }
+}
+
+void AddStatPanel(Object& home, VehicleData& car) {
+    const StatSheet sheet =
+        AddStatSheet(AddSidePanel(home, anchor::kTopLeft, kBareStatPanelHeight), kBareStatRowHeight);
+    auto& stats = home.Add<VehicleStatDisplays>();
+    stats.vehicleData = car;
+    stats.txt_power = sheet.rows[0].value;
+    stats.txt_grip = sheet.rows[1].value;
+    stats.txt_shift = sheet.rows[2].value;
+    stats.txt_weight = sheet.rows[3].value;
+    home.Add<EachFrame>([sheet, &car] {
+        sheet.tier.SetText(TierLetter(car.rating));
+        sheet.rating.SetText(car.rating);
+        ShowStars(sheet.stars, car);
+    });
+}
+
+/// The current car's names, between the arrows that lead to the others.
+void AddCarSwitch(SceneShell& shell, Object& home, VehicleData& car) {
+    Object& plate =
+        AddPanel(home, "Current car", Place::At(anchor::kBottom, {0, kTileHeight + 2 * kMargin}, {520, 72}));
+    Label& model = AddLabel(plate, "", kHeading, Place::Top(38, 5, 76));
+    Label& name = AddLabel(plate, "", kNote, Place::Bottom(24, 6, 76));
+
+    auto& stepper = plate.Add<UI_DemoCarSelection>(shell.hub);
+    stepper.vehicleData = car;
+    Button& previous = AddIconButton(plate, "Previous car", "back", Place::Left(kControl, 4, 4));
+    previous.onClick.Listen(stepper, &UI_DemoCarSelection::PreviousCar);
+    Button& next = AddIconButton(plate, "Next car", "forward", Place::Right(kControl, 4, 4));
+    next.onClick.Listen(stepper, &UI_DemoCarSelection::NextCar);
+    PersistentPlayer& hub = shell.hub;
+    for (Button* arrow : {&previous, &next}) arrow->onClick.Listen([&hub] { hub.playerData.Save(); });
+
+    plate.Add<EachFrame>([&] {
+        model.SetText(hub.catalogues.vehicles[car.GetVehicle().Id].data.Name);
+        name.SetText(car.GetVehicle().Name);
+        for (Button* arrow : {&previous, &next}) arrow->GetObject().SetActive(hub.warehouse.UsedSlotCount() > 1);
+    });
+}
+
+void AddRoomSwitch(SceneShell& shell, Object& home, GarageKind current) {
+    using enum SceneLoader::Scene;
+    constexpr std::tuple<const char*, GarageKind, SceneLoader::Scene> kRooms[] = {
+        {"Lock-up", GarageKind::LockUp, Scene_Garage_Starter},
+        {"Workshop", GarageKind::Workshop, Scene_Garage_Default},
+        {"Showroom", GarageKind::Showroom, Scene_Garage_Premium}};
+    Object& column = AddSidePanel(home, anchor::kTopRight, 228);
+    for (const auto& [caption, kind, scene] : kRooms) {
+        Button& button = AddButton(column, caption, Place::Top(kControl));
+        button.SetSelected(kind == current);
+        if (kind != current) button.onClick.Listen([&loader = shell.game.loader, to = scene] { loader.LoadScene(to); });
+    }
+}
+
+}  // namespace
+
+void BuildGarage(Scene& scene, GameState& game, GarageKind kind) {
+    SceneShell shell(scene, game, PlayType::Garage, kGarageHome);
+    AddGarageCamera(scene);
+    BuildGarageSet(scene.Add("Garage"), kind);
+    VehicleData& car = AddCurrentCar(shell);
+    AddDisplayCars(shell);
+
+    AddTopShade(shell.ui);
+    Object& home = shell.AddScreen(kGarageHome);
+    AddBackButton(home, "Garage").onClick.Listen(shell.places, &Places::LoadMainMenu);
+    AddStatPanel(home, car);
+    AddRoomSwitch(shell, home, kind);
+    AddCarSwitch(shell, home, car);
+
+    Object& tiles = AddRow(home, Place::Bottom(kTileHeight, kMargin, kMargin));
+    AddPartScreens(shell, tiles, car);
+    AddTuningScreen(shell, tiles, car);
+    AddTile(tiles, "Paint booth", "paint", kHomeTile).onClick.Listen(shell.places, &Places::LoadPaintbooth);
+    AddDealership(shell, tiles, car);
+    AddWarehouse(shell, tiles, car);
+}
+
+}  // namespace holeshot

@@ -1,0 +1,114 @@
+#include "scenes/garage/garage_widgets.h"
+
+#include "engine/engine.h"
+#include "garage/garage_rules.h"
+#include "vehicle/vehicle_data.h"
+
+namespace holeshot {
+namespace {
+
+using namespace theme;
+
+class Notice : public Component {
+public:
+    explicit Notice(View& view) : view(view) { view.onShow.Listen(*this, &Notice::HideSoon); }
+
+private:
+    Task<> HideSoon() {
+        co_await WaitRealTime(2.2f);
+        view.Hide();
+    }
+
+    View& view;
+};
+
+StatSheet::Row AddStatRow(Object& column, float height, const char* caption, const char* icon, float most,
+                          bool lessIsBetter) {
+    Object& row = AddWidget(column, caption, Place::Top(height));
+    AddIcon(row, icon, Place::At(anchor::kTopLeft, {0, 4}, {22, 22}), kMuted);
+    AddLabel(row, caption, kNote, Place::At(anchor::kTopLeft, {30, 0}, {110, 30}), anchor::kLeft);
+    Label& value = AddLabel(row, "", kCaption, Place::At(anchor::kTopRight, {0, 0}, {70, 30}), anchor::kRight);
+    return {value, AddWidget(row, "Bars", Place::Top(8, 34)), most, lessIsBetter};
+}
+
+}  // namespace
+
+void AddTopShade(Object& ui) {
+    Box& shade = AddBox(ui, Place::Top(kTopBar - kGap), kNight.WithAlpha(0.92f), 0);
+    shade.shade = kWhite.WithAlpha(0.7f);
+    AddBox(ui, Place::Top(40, kTopBar - kGap), shade.color * shade.shade, 0).shade = kWhite.WithAlpha(0);
+}
+
+void AddDeck(Object& screen, float height) {
+    // It reaches below the screen, so that no gap opens as the screen slides in.
+    constexpr float kSpare = 60;
+    Box& deck = AddBox(screen, Place::Bottom(height + kSpare, -kSpare, -kSpare), kPanel, 0);
+    deck.blocksTouches = true;
+    AddBox(deck.GetObject(), Place::Top(2), kLine, 0);
+}
+
+Object& AddSidePanel(Object& screen, Vec2 corner, float height) {
+    Object& panel = AddPanel(screen, "Side panel", Place::At(corner, {kMargin, kTopBar}, {kSidePanelWidth, height}));
+    return AddColumn(panel, Place::Fill(kGap), 6);
+}
+
+void AddSpacer(Object& column) { AddWidget(column, "Spacer", Place::Top(0)).Get<Widget>()->grow = 1; }
+
+View& AddPage(Object& parent, std::string name) { return AddWidget(parent, std::move(name)).Add<View>(); }
+
+View& AddNotice(Object& parent, const std::string& text) {
+    Box& pill = AddBox(parent, Place::At(anchor::kTop, {0, kTopBar}, {460, 48}), kCash, 24);
+    AddIcon(pill.GetObject(), "check", Place::At(anchor::kLeft, {18, 0}, {28, 28}), kNight);
+    AddLabel(pill.GetObject(), text, Colored(kCaption, kNight), Place::Fill(52, 0, 20, 0));
+    View& view = pill.GetObject().Add<View>();
+    view.slideFrom = {0, 20};
+    pill.GetObject().Add<Notice>(view);
+    return view;
+}
+
+Label& AddAmount(Object& parent, const std::string& icon, Color color, const Place& place) {
+    Object& amount = AddWidget(parent, icon, place);
+    AddIcon(amount, icon, Place::At(anchor::kLeft, {0, 0}, {32, 32}));
+    return AddLabel(amount, "", Colored(kHeading, color), Place::Fill(40, 0, 0, 0), anchor::kLeft);
+}
+
+SellButton AddSellButton(Object& column) {
+    Button& sell = AddButton(column, "Sell", Place::Top(kControl));
+    CaptionOf(sell).GetWidget().SetPlace(Place::Left(60, 6));
+    Label& price = AddAmount(sell.GetObject(), "cash", kCash, Place::Fill(68, 0, 4, 0));
+    price.fontSize = kCaption.size;
+    return {sell, price};
+}
+
+StatSheet AddStatSheet(Object& column, float rowHeight) {
+    constexpr int kStars = 6;
+    Object& heading = AddWidget(column, "Rating", Place::Top(56));
+    Label& tier = AddLabel(AddBox(heading, Place::Left(56), kText).GetObject(), "", Colored(kTitle, kNight));
+    Label& rating = AddLabel(heading, "", kHeading, Place::Fill(66, 0, 0, 22), anchor::kLeft);
+    Object& stars = AddRow(heading, Place::Fill(66, 34, 0, 0), 1, anchor::kLeft);
+    for (int i = 0; i < kStars; ++i) AddImage(stars, nullptr, Place::Sized(22, 22));
+    return {tier,
+            rating,
+            stars,
+            {AddStatRow(column, rowHeight, "Power hp", "power", 1200, false),
+             AddStatRow(column, rowHeight, "Grip", "grip", 1000, false),
+             AddStatRow(column, rowHeight, "Shift ms", "shift", 500, true),
+             AddStatRow(column, rowHeight, "Weight kg", "weight", 2100, true)}};
+}
+
+Slider& AddStatBar(const StatSheet::Row& row, Color color) {
+    const bool isFirst = row.track.ChildCount() == 0;
+    Slider& bar = AddBar(row.track, Place::Fill(), color);
+    if (!isFirst) bar.GetObject().Get<Box>()->color = kClear;
+    bar.maxValue = row.most;
+    return bar;
+}
+
+void ShowStars(Object& stars, VehicleData& car) {
+    if (!car.initFinished) return;
+    Pictures& pictures = stars.GetEngine().pictures;
+    const TexturePtr gold = pictures.Get("icons/star_gold"), diamond = pictures.Get("icons/star_diamond");
+    ShowRarityStars(stars, car.vehicleObject->rarity, gold, diamond);
+}
+
+}  // namespace holeshot

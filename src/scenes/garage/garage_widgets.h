@@ -1,0 +1,77 @@
+#pragma once
+
+#include "scenes/scene_shell.h"
+
+namespace holeshot {
+
+// The garage's screens share one frame: a panel on each side of the car, and a deck below it.
+
+inline constexpr const char* kGarageHome = "Garage/Home";
+
+inline constexpr float kSidePanelWidth = 232;
+inline constexpr float kDeckHeight = 252;
+/// Of the deck's two rows; the lower one holds tabs.
+inline constexpr float kShelfHeight = 160;
+inline const Place kShelf = Place::Bottom(kShelfHeight, theme::kControl + 20, theme::kMargin);
+inline const Place kTabRow = Place::Bottom(theme::kControl, 12, theme::kMargin);
+
+/// Darkens the top of the room, so that titles stand out from its walls.
+void AddTopShade(Object& ui);
+/// The dark band along the bottom.
+void AddDeck(Object& screen, float height = kDeckHeight);
+/// `corner` is the top left or the top right. Gives the column inside it.
+Object& AddSidePanel(Object& screen, Vec2 corner, float height = 360);
+/// Takes the room that is left over in a column.
+void AddSpacer(Object& column);
+/// A view that a button shows, and not the flow.
+View& AddPage(Object& parent, std::string name);
+/// A line of good news over the car, which goes away by itself.
+View& AddNotice(Object& parent, const std::string& text);
+/// A cash or gold icon and its number, as an object of a row or a column.
+Label& AddAmount(Object& parent, const std::string& icon, Color color, const Place& place);
+
+struct SellButton {
+    Button& button;
+    Label& price;
+};
+
+SellButton AddSellButton(Object& column);
+
+/// A car's tier and rating, its stars, and a row for each of its power, grip, shift time and weight.
+struct StatSheet {
+    struct Row {
+        Label& value;
+        /// Empty until AddStatBar fills it.
+        Object& track;
+        float most;
+        bool lessIsBetter;
+    };
+
+    Label& tier;
+    Label& rating;
+    Object& stars;
+    std::array<Row, 4> rows;
+};
+
+// With bars, and without.
+inline constexpr float kStatRowHeight = 48, kStatPanelHeight = 298;
+inline constexpr float kBareStatRowHeight = 32, kBareStatPanelHeight = 234;
+
+StatSheet AddStatSheet(Object& column, float rowHeight);
+/// Later bars lie over earlier ones.
+Slider& AddStatBar(const StatSheet::Row& row, Color color);
+void ShowStars(Object& stars, VehicleData& car);
+
+/// Calls a function in each frame, for what only has to follow other state.
+class EachFrame : public Component {
+public:
+    explicit EachFrame(std::function<void()> call) : call(std::move(call)) {}
+
+protected:
+    void OnFrame() override { call(); }
+
+private:
+    std::function<void()> call;
+};
+
+}  // namespace holeshot
