@@ -80,13 +80,13 @@ protected:
     int crashes = 0;
 };
 
-TEST_F(LongDriveTest, TheStarterCarCrashesItsWayThroughTwentyKilometres) { Drive(20'000); }
+TEST_F(LongDriveTest, TheStarterCarCrashesItsWayThroughTraffic) { Drive(4'000); }
 
-TEST_F(LongDriveTest, AVeryFastCarDoesToo) {
+TEST_F(LongDriveTest, AVeryFastCarKeepsItUpForTwentyKilometres) {
     player->horsepower = 1200;
     player->tireGrip *= 3;
     player->finalDrive *= 0.55f;
-    Drive(8'000);
+    Drive(20'000);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ const Vec2 kBodySize = Vec2(kBodyTextureSize) / kCarPixelsPerUnit;
 const std::vector<float> kLanes(kHighwayLanes.begin(), kHighwayLanes.end());
 constexpr float kCarLength = 4.1f, kCarWidth = 1.6f, kCarFriction = 0.1f;
 constexpr int kWheelOrder = 20;
+/// Enough that a player who sets off at once does not run straight into them.
+constexpr float kRollingStart = 15;
 
 /// Far taller than it is wide, so that two cars that meet are parted sideways and never climb each other.
 BoxCollider& AddTallBox(Object& object, Vec2 floorSize) {
@@ -54,11 +56,11 @@ void FitForTraffic(Object& car) {
 }
 
 /// A computer's car gives way when it is hit from the side, which the player's never does.
-RoadUser& JoinTraffic(Object& car, float laneZ, float speed, Object& player) {
+RoadUser& JoinTraffic(Object& car, float laneZ, Object& player) {
     FitForTraffic(car);
     RigidBody& body = *car.Get<RigidBody>();
     body.positionLocks = {};
-    body.velocity = kRight * speed;
+    body.velocity = kRight * kRollingStart;
     auto& user = car.Add<RoadUser>();
     user.laneZ = laneZ;
     user.centre = player;
@@ -234,14 +236,13 @@ void BuildDressedTraffic(Object& car, const Catalogues& catalogues, Object& play
     engine.rb->mass = 450;
     engine.rb->drag = 0.115f;
     // It never brakes, so it must not come round again behind a player who has stopped.
-    JoinTraffic(car, car.Position().z, 0, player).comesBack = false;
+    JoinTraffic(car, car.Position().z, player).comesBack = false;
 }
 
 void BuildCruiser(Object& car, const Catalogues& catalogues, const PolicePresetObject& preset, int lane,
                   Object& player) {
-    constexpr float kStartingSpeed = 20;
     Police_Data& police = BuildPoliceCar(car, catalogues, preset);
-    JoinTraffic(car, kLanes[lane], kStartingSpeed, player).reach = kTrafficReach / 2;
+    JoinTraffic(car, kLanes[lane], player).reach = kTrafficReach / 2;
     GroundShadow(car, police);
     AddLightBar(car, police);
 
@@ -265,7 +266,7 @@ void BuildPassingRacer(Object& car, const Catalogues& catalogues, int lane, floa
     GroundShadow(car, racer);
     auto& driver = car.Add<PassingRacer>();
     driver.racer = racer;
-    driver.steering = JoinTraffic(car, kLanes[lane], topSpeed / 2, player);
+    driver.steering = JoinTraffic(car, kLanes[lane], player);
     driver.lanes = kLanes;
     driver.lane = lane;
     driver.topSpeed = topSpeed;

@@ -58,8 +58,9 @@ void AddTraffic(SceneShell& shell, const Models& models, VehicleData& player) {
     auto& traffic = shell.AddHandler<TrafficController>();
     traffic.centre = player.GetObject();
     traffic.roadLength = Truncate(kTrafficReach);
+    traffic.clearing = 35;
     traffic.lanes.assign(kHighwayLanes.begin(), kHighwayLanes.end());
-    // They start from rest, so they stay out of the fast lane.
+    // They are slow, so they stay out of the fast lane.
     dressed.lanes.assign(kHighwayLanes.begin(), kHighwayLanes.begin() + kFastLane);
     for (const TrafficModel& model : models) {
         if (model.scale == 1) dressed.trafficObjects.push_back(&model.look);
@@ -72,7 +73,7 @@ void AddTraffic(SceneShell& shell, const Models& models, VehicleData& player) {
 /// The first of each comes past within seconds of the start.
 void AddPoliceAndRacers(Scene& scene, const Catalogues& catalogues, Object& player) {
     const auto& presets = catalogues.police.policeObjects;
-    BuildCruiser(AddCarAt(scene, "Cruiser", -70, kFastLane), catalogues, presets.front(), kFastLane, player);
+    BuildCruiser(AddCarAt(scene, "Cruiser", -45, kFastLane), catalogues, presets.front(), kFastLane, player);
     BuildCruiser(AddCarAt(scene, "Cruiser", 300, kMiddleLane), catalogues, presets.back(), kMiddleLane, player);
     BuildPassingRacer(AddCarAt(scene, "Racer", -220, kFastLane), catalogues, kFastLane, 46, player);
     BuildPassingRacer(AddCarAt(scene, "Racer", 420, kFastLane), catalogues, kFastLane, 38, player);

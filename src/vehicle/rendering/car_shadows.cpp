@@ -19,8 +19,10 @@ void ShadowTracker::OnFrame() {
 
 void CarShadowControl::OnPhysicsStep() {
     constexpr float kLift = 0.05f;
-    const auto hit =
-        GetEngine().GetPhysics().Raycast(GetObject().Position(), -kUp, kLongestDrop, {.layers = terrainMask});
+    // The step is still to come, and at speed it carries the car most of a unit.
+    const RigidBody* body = RigidBody::Above(GetObject());
+    const Vec3 position = GetObject().Position() + (body ? body->velocity * PhysicsStep() : Vec3(0));
+    const auto hit = GetEngine().GetPhysics().Raycast(position, -kUp, kLongestDrop, {.layers = terrainMask});
     if (!hit) return;
     shadow->SetLocalPosition(hit->point + kUp * kLift);
     shadow->SetRotation(FromToRotation(kUp, hit->normal) * AngleAxis(90, kRight));

@@ -23,7 +23,7 @@ void TrafficController::SpawnCar() {
     const float z = GetRandom().Pick(lanes);
     const float x = CentreX(centre) + GetRandom().Range(-roadLength, roadLength);
     const auto ground = GetEngine().GetPhysics().Raycast({x, kRayHeight, z}, -kUp, kInfinity, {.bodies = false});
-    if (!ground) return;
+    if (!ground || std::abs(x - CentreX(centre)) < clearing) return;
     const Vec3 spot{x, ground->point.y + 1, z};
     if (!HasRoomForCar(GetEngine(), spot)) return;
 

@@ -21,6 +21,8 @@ public:
     Ref<Object> centre;
     /// To either side of the centre.
     int roadLength = 400;
+    /// Nothing is put down this close to the centre, where the player would see it drop in.
+    float clearing = 0;
     /// The z of each.
     std::vector<float> lanes;
 
