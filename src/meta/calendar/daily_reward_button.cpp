@@ -42,6 +42,14 @@ void DailyRewardButton::InitBox() {
     if (rewardEngine) return show(RewardType::Engine, rewardEngine->icon);
 }
 
+Task<> DailyRewardButton::CycleBoltOnIcons() {
+    constexpr float kHoldSeconds = 2;
+    for (size_t shown = 0; !rewardBoltOn.empty(); ++shown) {
+        img_icon->sprite = rewardBoltOn[shown % rewardBoltOn.size()]->icon;
+        co_await Wait(kHoldSeconds);
+    }
+}
+
 void DailyRewardButton::Mark(bool claimed, bool missed) {
     img_claimed->SetActive(isClaimed = claimed);
     img_missed->SetActive(isExpired = missed);

@@ -27,6 +27,8 @@ public:
     void SetClaimed() { Mark(true, false); }
     /// Money goes to the inbox, and a car to the warehouse.
     void ClaimReward();
+    /// Shows each of its bolt-ons in turn, until it is stopped.
+    Task<> CycleBoltOnIcons();
 
     bool isClaimed = false;
     bool isExpired = false;

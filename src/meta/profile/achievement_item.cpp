@@ -76,22 +76,31 @@ bool AchievementItem::CheckProgress(AchievementType type) {
     return IsReached({type, needed}, persistentPlayer.stores);
 }
 
-void AchievementItem::ClaimAchievement() {
-    if (!claimable || FindClaim(*achievementObject, persistentPlayer.stores)) return Log("Achievement cant be claimed");
+std::optional<Achievement> AchievementItem::DraftClaim() const {
+    if (!claimable || FindClaim(*achievementObject, persistentPlayer.stores)) {
+        Log("Achievement cant be claimed");
+        return std::nullopt;
+    }
     const DateTime now = ToLocalTime(GetClock().UnixSeconds());
+    return Achievement{.Id = achievementObject->data.Id,
+                       .dayUnlocked = now.day,
+                       .monthUnlocked = now.month,
+                       .yearUnlocked = now.year,
+                       .hourUnlocked = now.hour,
+                       .minuteUnlocked = now.minute};
+}
+
+void AchievementItem::ClaimAchievement() {
+    std::optional<Achievement> claim = DraftClaim();
+    if (!claim) return;
+    claim->rewardClaimed = true;
     Log("Ach set to claimed");
     claimButton->GetObject().SetActive(false);
     claimedInfoParent->SetActive(true);
-    timeWhenClaimedText->SetText(
-        fmt::format("{:02}/{:02}/{:02}\n{:02}:{:02}", now.day, now.month, now.year, now.hour, now.minute));
+    timeWhenClaimedText->SetText(fmt::format("{:02}/{:02}/{:02}\n{:02}:{:02}", claim->dayUnlocked, claim->monthUnlocked,
+                                             claim->yearUnlocked, claim->hourUnlocked, claim->minuteUnlocked));
     CheckRewards();
-    SaveAchievement({.Id = achievementObject->data.Id,
-                     .rewardClaimed = true,
-                     .dayUnlocked = now.day,
-                     .monthUnlocked = now.month,
-                     .yearUnlocked = now.year,
-                     .hourUnlocked = now.hour,
-                     .minuteUnlocked = now.minute});
+    SaveAchievement(*claim);
 }
 
 void AchievementItem::CheckRewards() {

@@ -15,6 +15,8 @@ public:
     void CheckClaimStatus();
     /// Shows the progress, and answers whether the goal is reached.
     bool CheckProgress(AchievementType type);
+    /// Its record, dated now and not yet stored; nothing unless it can be claimed.
+    std::optional<Achievement> DraftClaim() const;
     /// Pays once, and only for a goal that is reached.
     void ClaimAchievement();
     void CheckRewards();
