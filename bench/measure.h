@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,8 @@ inline double Megabytes(const std::string& which = "VmRSS:") {
     status >> kilobytes;
     return kilobytes / 1024;
 }
+
+/// What the program holds on the heap, which RSS hides behind the allocator's and the driver's reserves.
+inline double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
 
 }  // namespace holeshot::bench

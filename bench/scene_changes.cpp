@@ -1,6 +1,7 @@
 // How soon the game can be played, how long a change of scene takes, and whether changing scenes costs memory.
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 #include <sstream>
 
 #include "engine/base/log.h"
@@ -25,6 +26,7 @@ int main() {
     constexpr int kFirst = static_cast<int>(SceneLoader::Scene::Scene_MainMenu);
     constexpr int kLast = static_cast<int>(SceneLoader::Scene::Scene_Lobby);
     std::map<std::string, std::vector<double>> times;
+    std::vector<double> heap;
     const auto tour = [&](int changes) {
         for (int change = 0; change < changes; ++change) {
             const auto scene = static_cast<SceneLoader::Scene>(kFirst + change % (kLast - kFirst + 1));
@@ -34,13 +36,17 @@ int main() {
             }));
             session->Frames(5);
         }
+        heap.push_back(bench::HeapMegabytes());
         return bench::Megabytes();
     };
-    const double before = tour(3 * (kLast - kFirst + 1)), after = tour(200);
+    const double before = tour(3 * (kLast - kFirst + 1));
+    std::vector<double> after;
+    for (int hundred = 0; hundred < 6; ++hundred) after.push_back(tour(100));
     for (const auto& [scene, samples] : times) {
         fmt::print("  {:<22} first {:4.0f} ms, median {:4.0f} ms, worst {:4.0f} ms\n", scene, samples.front(),
                    bench::Percentile(samples, 50), bench::Percentile(samples, 100));
     }
-    fmt::print("memory: {:.0f} MB before 200 scene changes, {:.0f} MB after, {:.0f} MB at the peak\n", before, after,
-               bench::Megabytes("VmHWM:"));
+    fmt::print("memory: {:.0f} MB before; after each 100 scene changes {:.0f} MB; {:.0f} MB at the peak\n", before,
+               fmt::join(after, " "), bench::Megabytes("VmHWM:"));
+    fmt::print("heap in use: {:.1f} MB\n", fmt::join(heap, " "));
 }

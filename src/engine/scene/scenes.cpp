@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <malloc.h>
+
 #include "engine/base/log.h"
 #include "engine/engine.h"
 
@@ -77,6 +79,8 @@ void Scenes::Build(const std::string& name, Mode mode) {
         std::for_each(before.rbegin(), before.rend(), [&](Scene* old) {
             if (old != lasting) Remove(old);
         });
+        // The allocator keeps what the old scene freed; give it back, so that memory stays flat from scene to scene.
+        malloc_trim(0);
     }
     Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(engine, name));
     if (mode == Mode::Single) active = scene;
