@@ -67,6 +67,8 @@ void DragRaceHandler::SetRaceTypeClassic() {
 
 void DragRaceHandler::StagePlayer() {
     EnginePhys_Main& engine = *playerEnginePhys;
+    // A bottle left open from the last run would empty itself on the line.
+    engine.StopNitrous();
     engine.rb->velocity = engine.rb->angularVelocity = Vec3(0);
     playerCar->SetPosition(kPlayerStart);
     playerVehicleData->Init();

@@ -97,6 +97,23 @@ TEST_F(DragRaceTest, TenRetriesLeaveOneOpponentAndTheRightRows) {
     EXPECT_FALSE(race.raceStarted);
 }
 
+TEST_F(DragRaceTest, ARetryShutsTheBottleThatWasLeftOpen) {
+    const auto& parts = GetCatalogues().boltOns.objects;
+    GetStores().RepairPlayerChoices();
+    CurrentCar().NitrousID =
+        static_cast<int>(std::ranges::find(parts, BoltOnSlot::Nitrous, &BoltOnObject::boltOnSlot) - parts.begin());
+    DragRaceHandler& race = Enter(1);
+    EnginePhys_Main& engine = *race.playerEnginePhys;
+    ASSERT_GT(engine.nitrousDuration, 500);
+    Play("tap Throttle\nwait 4.2\ntap Nitrous\nwait 0.1");
+    ASSERT_TRUE(engine.nitrousOn);
+    PutPastTheLine(race, *race.playerCar);
+    Play("wait 0.1\ntap Again\nwait 1");
+    EXPECT_FALSE(engine.nitrousOn);
+    EXPECT_FALSE(engine.nosEmitter->IsPlaying());
+    EXPECT_EQ(engine.nitrousCapacity, engine.nitrousDuration);
+}
+
 TEST_F(DragRaceTest, TheLastRaceGivesTheCarEvenToAFullWarehouse) {
     for (int model = 1; model <= 6; ++model)
         GetStores().warehouse.AddCarByIndex(false, "", model, GetCatalogues().rims);

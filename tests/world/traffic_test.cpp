@@ -70,6 +70,26 @@ TEST_F(TrafficTest, CruisesAtItsLimitOnItsWheels) {
     EXPECT_NEAR(car.GetObject().Find("Wheel")->Position().y, kWheelRadius, 0.02f);
 }
 
+TEST_F(TrafficTest, KeepsThePaceWhateverTheFrameRate) {
+    const auto run = [&](int framesPerSecond, float seconds) {
+        for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+            Engine& engine = GetEngine();
+            engine.RunFrame(1.0f / framesPerSecond, engine.clock.Now() + 1.0 / framesPerSecond);
+        }
+    };
+    std::vector<float> paces;
+    for (const int framesPerSecond : {24, 30, 60, 250}) {
+        TrafficCar& car = AddTaxi(0);
+        run(framesPerSecond, 5);
+        const float from = car.GetObject().Position().x;
+        run(framesPerSecond, 4);
+        paces.push_back((car.GetObject().Position().x - from) / 4 / car.speedLimitMax);
+        car.GetObject().DestroyNow();
+    }
+    EXPECT_THAT(paces, Each(AllOf(Gt(0.9f), Lt(1.02f))));
+    EXPECT_LT(std::ranges::max(paces) - std::ranges::min(paces), 0.01f) << PrintToString(paces);
+}
+
 TEST_F(TrafficTest, FallsBackBehindASlowerVehicle) {
     TrafficCar& car = AddTaxi(0);
     RigidBody& ahead = AddObstacle({14, 0, 0}, 0);
@@ -137,6 +157,16 @@ TEST_F(TrafficTest, WrapsAroundItsCentre) {
         session.Seconds(0.25);
         EXPECT_FALSE(car.rb->rotationLocks.z);
     }
+}
+
+TEST_F(TrafficTest, AWrapLandsClearOfTheCarsInItsLane) {
+    AddObstacle({-500, 0, 0}, 0);
+    AddObstacle({-492, 0, 0}, 0);
+    AddObstacle({-500, 0, 5}, 0);
+    TrafficCar& car = AddTaxi(500.1f);
+    car.roadLength = 500;
+    session.Frames();
+    EXPECT_EQ(car.GetObject().Position().x, -480);
 }
 
 TEST_F(TrafficTest, TheControllerSpawnsOnlyOnRoadAndReplacesWhatFalls) {

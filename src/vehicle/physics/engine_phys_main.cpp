@@ -47,7 +47,14 @@ void EnginePhys_Main::PressGearDown() {
 void EnginePhys_Main::ToggleNitrous() {
     nitrousOn = !nitrousOn;
     Log("{} nitrous", nitrousOn ? "Starting" : "Stopping");
-    if (nitrousOn) Nitrous();
+    if (nitrousOn) nitrous = Nitrous();
+}
+
+void EnginePhys_Main::StopNitrous() {
+    nitrous.Stop();
+    nitrousOn = false;
+    SetNitrousSound(0, false);
+    StopNitrousSound();
 }
 
 void EnginePhys_Main::LaneUp() {

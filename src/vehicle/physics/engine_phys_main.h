@@ -37,6 +37,8 @@ public:
     void PressGearUp();
     void PressGearDown();
     void ToggleNitrous();
+    /// Shuts the bottle at once, with its hiss: for a car that is put back on the line.
+    void StopNitrous();
     void LaneUp();
     void LaneDown();
 
@@ -182,6 +184,8 @@ private:
     void StopNitrousSound();
     void UpdateSmoke();
     void ExhaustFlame();
+
+    Task<> nitrous;
 };
 
 }  // namespace holeshot

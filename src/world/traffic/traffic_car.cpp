@@ -21,15 +21,33 @@ constexpr float kLostBelow = -10;
 
 bool IsVehicle(const std::optional<Hit>& hit) { return hit && hit->collider->GetObject().tag == "Vehicle"; }
 
+/// Whether another car's outline lies in the lane within a car's length or so of that place.
+bool IsTaken(const Object& car, Vec3 place) {
+    constexpr Vec3 kRoom{6, 1, 1};
+    const Bounds room{place - kRoom + kUp, place + kRoom + kUp};
+    const RigidBody* own = car.Get<RigidBody>();
+    const auto near =
+        car.GetEngine().GetPhysics().OverlapSphere(place + kUp, glm::length(kRoom), {.layers = kOutlines});
+    return std::ranges::any_of(near, [&](const Collider* other) {
+        return other->AttachedBody() != own && other->WorldBounds().Touches(room);
+    });
+}
+
 }  // namespace
 
 float CentreX(const Object* centre) { return centre ? centre->Position().x : 0; }
 
 bool WrapAround(Object& car, const Object* centre, float reach) {
+    constexpr float kStepAside = 10;
+    constexpr int kMostSteps = 10;
     const Vec3 position = car.Position();
     const float ahead = position.x - CentreX(centre);
     if (std::abs(ahead) <= reach) return false;
-    car.SetPosition({CentreX(centre) - std::copysign(reach, ahead), position.y, position.z});
+    // Towards the centre, past any car that is already there: one dropped inside another climbs onto it.
+    const float inwards = std::copysign(kStepAside, ahead);
+    Vec3 landing{CentreX(centre) - std::copysign(reach, ahead), position.y, position.z};
+    for (int step = 0; step < kMostSteps && IsTaken(car, landing); ++step) landing.x += inwards;
+    car.SetPosition(landing);
     return true;
 }
 
@@ -43,7 +61,6 @@ void TrafficCar::OnStart() {
 void TrafficCar::OnFrame() {
     ScanAheadBoxCast();
     ControlLights();
-    Drive();
     if (WrapAround(GetObject(), centre, roadLength)) Teleport();
     RPM = std::max(currentSpeed / speedLimitMax * MaxRPM, kIdleRPM);
     if (GetObject().Position().y < kLostBelow) GetObject().Destroy();
@@ -81,10 +98,11 @@ void TrafficCar::ControlLights() {
 void TrafficCar::Drive() {
     constexpr float kBrakeRecovery = 0.1f;
     lastSpeed = currentSpeed;
+    // Taken afresh: the speed left from the last step would be a step old.
+    currentSpeed = rb->Speed();
     braking = currentSpeed >= speedLimitCurrent;
     braking ? Brake() : Accelerate();
     brakeDuration = brakeDuration > 0 ? brakeDuration - kBrakeRecovery * FrameTime() : 0;
-    currentSpeed = rb->Speed();
 }
 
 void TrafficCar::Brake() {

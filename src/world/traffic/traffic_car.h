@@ -67,7 +67,11 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
-    void OnPhysicsStep() override { LaneControl(); }
+    /// Driving goes by the step, so that its pace does not follow the frame rate.
+    void OnPhysicsStep() override {
+        Drive();
+        LaneControl();
+    }
     void OnTriggerEnter(Collider& other) override { BlockLanes(other, true); }
     void OnTriggerExit(Collider& other) override { BlockLanes(other, false); }
 
