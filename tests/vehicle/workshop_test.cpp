@@ -28,6 +28,26 @@ TEST_F(WorkshopTest, AFastRunPutsTimeBackWhenItEndsOrIsLeft) {
     EXPECT_EQ(std::pair(clock.timeScale, clock.physicsStep), std::pair(1.0f, 0.02f));
 }
 
+TEST_F(WorkshopTest, TheTestCarTimesTheSameAtAFasterTimeScale) {
+    std::vector<VehicleDataSimulated::Times> runs;
+    for (int scale : {1, 4}) {
+        LoadScene("Scene_Workshop");
+        Play("wait 0.2");
+        VehicleDataSimulated& car = Find<VehicleDataSimulated>();
+        car.onRunFinished.Listen([&runs](const VehicleDataSimulated::Times& times) { runs.push_back(times); });
+        Finish(car.TriggerSimulations(scale));
+    }
+    ASSERT_EQ(runs.size(), 2u);
+    const auto& [normal, fast] = std::tie(runs[0], runs[1]);
+    ASSERT_GT(normal.to60, 1);
+    // A frame at four times the speed covers a fifteenth of a second, which bounds how closely the marks are timed.
+    constexpr float kTolerance = 0.2f;
+    EXPECT_NEAR(fast.to60, normal.to60, kTolerance);
+    EXPECT_NEAR(fast.to100, normal.to100, kTolerance);
+    EXPECT_NEAR(fast.quarterMile, normal.quarterMile, kTolerance);
+    EXPECT_NEAR(fast.halfMile, normal.halfMile, kTolerance);
+}
+
 TEST_F(WorkshopTest, TheDynoPlotsAPointEvery500RevsAndNothingForNoPower) {
     Play("tap \"Engine bench\"\nwait 1");
     EngineMain& bench = Find<EngineMain>();
