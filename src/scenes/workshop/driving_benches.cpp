@@ -37,8 +37,9 @@ void FitBenchEngine(EngineMain& engine) {
     engine.tractionCurve = {{0, 0.5f}, {1, 0.2f}};
     engine.boostMultiplier = 25;
     engine.maxRPM = 9000;
-    engine.gearRatios = {3.4f, 2.3f, 1.7f, 1.3f, 1, 0.8f};
-    engine.finalDrive = 3.6f;
+    // The bench's torque and top speed see the gear alone, so the final drive is folded into the ratios.
+    engine.gearRatios = {12.24f, 8.28f, 6.12f, 4.68f, 3.6f, 2.88f};
+    engine.finalDrive = 1;
     engine.targetSpeed = 100;
 }
 
