@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 #include "support/log_capture.h"
+#include "vehicle/physics/engine_phys_drag_racer.h"
 #include "vehicle/physics/ui_graph.h"
 #include "vehicle/rendering/show_effects.h"
 #include "vehicle/vehicle_data_simulated.h"
@@ -46,6 +47,16 @@ TEST_F(WorkshopTest, TheTestCarTimesTheSameAtAFasterTimeScale) {
     EXPECT_NEAR(fast.to100, normal.to100, kTolerance);
     EXPECT_NEAR(fast.quarterMile, normal.quarterMile, kTolerance);
     EXPECT_NEAR(fast.halfMile, normal.halfMile, kTolerance);
+}
+
+TEST_F(WorkshopTest, ThePacerPassesTheHalfMileWithinItsTimeAndStartsOverOnReset) {
+    const LogCapture log;
+    Play("wait 30");
+    const Object& pacer = Find<EnginePhys_DragRacer>().GetObject();
+    EXPECT_GT(pacer.Position().x, 800);
+    EXPECT_EQ(log.Count("Car has finished the race in "), 1);
+    Play("tap \"Reset pacer\"\nwait 0.1");
+    EXPECT_LT(pacer.Position().x, 1);
 }
 
 TEST_F(WorkshopTest, TheDynoPlotsAPointEvery500RevsAndNothingForNoPower) {

@@ -5,6 +5,7 @@
 #include "scenes/workshop/benches.h"
 #include "vehicle/car_templates.h"
 #include "vehicle/physics/car_chassis.h"
+#include "vehicle/physics/engine_phys_drag_racer.h"
 #include "vehicle/physics/ui_graph.h"
 #include "vehicle/vehicle_data_simulated.h"
 
@@ -31,6 +32,23 @@ void MarkWheel(WheelCollider& wheel, Color color) {
     ball.color = color;
 }
 
+/// Pushed along the far lane towards the half mile, the harder the less of its time since the scene started is left;
+/// once that is past, as hard as it may, which makes it a steady yardstick after a reset.
+EnginePhys_DragRacer& AddPacer(Object& rig) {
+    constexpr float kFarLane = 4, kHalfMile = 800, kSeconds = 30;
+    Object& pacer = rig.AddChild("Pacer", {0, kRideHeight, kFarLane});
+    const RollingChassis chassis = BuildRollingChassis(pacer);
+    MarkWheel(chassis.front, {1, 0.6f, 0, 0.7f});
+    MarkWheel(chassis.rear, {1, 0.6f, 0, 0.7f});
+    auto& pusher = pacer.Add<EnginePhys_DragRacer>();
+    pusher.mass = chassis.body.mass;
+    pusher.distanceToFinish = kHalfMile;
+    pusher.targetTime = kSeconds;
+    pusher.frontWheelCollider = chassis.front;
+    pusher.rearWheelCollider = chassis.rear;
+    return pusher;
+}
+
 void FitBenchEngine(EngineMain& engine) {
     engine.hpCurve = {{0, 0.05f}, {0.5f, 0.6f}, {0.88f, 1}, {1, 0.94f}};
     engine.boostCurve = {{0.3f, 0}, {0.65f, 1}};
@@ -55,9 +73,14 @@ Object& BuildTestCarBench(const Bench& bench) {
     MarkWheel(*engine.rearWheelCollider, {0, 0, 1, 0.7f});
     auto& simulated = car.Add<VehicleDataSimulated>(bench.shell.hub, engine);
 
+    EnginePhys_DragRacer& pacer = AddPacer(bench.rig);
+
     AddHeading(bench.panel, "Test car", "Your current car without its body, timed over the half mile on a fixed tune.");
     Label& result = AddLabel(bench.panel, "No run yet", Sized(kBody, 30), Place::Fill(24, 120, 24, 110));
-    Button& run = AddButton(bench.panel, "Run", Place::Bottom(kControl, 24, 24), Emphasis::Primary);
+    AddButton(bench.panel, "Reset pacer", Place::At(anchor::kBottomLeft, {24, 24}, {260, kControl}))
+        .onClick.Listen(pacer, &EnginePhys_DragRacer::ResetRace);
+    Button& run =
+        AddButton(bench.panel, "Run", Place::At(anchor::kBottomRight, {24, 24}, {260, kControl}), Emphasis::Primary);
     run.onClick.Listen([start, &run, &car, &engine, &simulated, &result] {
         car.SetPosition(start);
         engine.rb->velocity = Vec3(0);
