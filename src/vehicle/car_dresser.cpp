@@ -79,7 +79,7 @@ void CarDresser::DressCabin(const BoltOnObject* seat, const BoltOnObject* steeri
     if (rollcage) vehicleRenderer->rollcageColor = rollcage->spriteColor;
 }
 
-void CarDresser::DressBrakes(const BoltOnObject* caliper, const BoltOnObject* disk) {
+void CarDresser::DressBrakes(const BoltOnObject* caliper, const BoltOnObject* disk, bool withPictures) {
     if (!caliper) caliper = vehicleObject->stockCaliper;
     if (!disk) disk = vehicleObject->stockDisk;
     for (const Axle& axle : Axles()) {
@@ -87,6 +87,7 @@ void CarDresser::DressBrakes(const BoltOnObject* caliper, const BoltOnObject* di
         axle.wheel.caliperColor = caliper->spriteColor;
         axle.wheel.sizeOffset = disk->offset;
     }
+    if (!withPictures) return;
     wheelRendererFront->UpdateBrakeTextures(caliper->diffuse, disk->diffuse, disk->mask);
     wheelRendererRear->UpdateBrakeTextures(caliper->normal, disk->normal, disk->mask);
 }

@@ -63,8 +63,8 @@ protected:
     void DressColors(TexturePtr customLivery = nullptr);
     /// Null stands for the model's own; for the cage, for none.
     void DressCabin(const BoltOnObject* seat, const BoltOnObject* steeringWheel, const BoltOnObject* rollcage);
-    /// Null stands for the model's own.
-    void DressBrakes(const BoltOnObject* caliper, const BoltOnObject* disk);
+    /// Null stands for the model's own. Without pictures, only the caliper's colour and place are set.
+    void DressBrakes(const BoltOnObject* caliper, const BoltOnObject* disk, bool withPictures = true);
     /// Takes effect with the renderer's next update.
     void DimLights();
 

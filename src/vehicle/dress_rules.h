@@ -16,15 +16,17 @@ struct DressRules {
     bool masksRim;
     bool showsTires;
     bool colorsBrakes;
+    /// A car dressed from a preset shows the preset's intercooler; one from the showroom keeps its layer as it was.
+    bool showsIntercooler;
 };
 
 // clang-format off
-//                                          radius   rear  width  seat   reread bumper lamps  mask   tires  brakes
-inline constexpr DressRules kPlayerRules   {0.0135f, 50,   false, true,  true,  true,  true,  true,  true,  true};
-inline constexpr DressRules kShowroomRules {0.013f,  0,    false, true,  false, false, false, true,  true,  true};
-inline constexpr DressRules kOpponentRules {0.015f,  0,    true,  true,  false, true,  true,  false, true,  false};
-inline constexpr DressRules kRacerRules    {0,       100,  true,  false, false, true,  true,  false, false, false};
-inline constexpr DressRules kPoliceRules   {0.0125f, 50,   false, false, true,  true,  true,  true,  true,  false};
+//                                          radius   rear  width  seat   reread bumper lamps  mask   tires  brakes cooler
+inline constexpr DressRules kPlayerRules   {0.0135f, 50,   false, true,  true,  true,  true,  true,  true,  true,  true};
+inline constexpr DressRules kShowroomRules {0.013f,  0,    false, true,  false, false, false, true,  true,  true,  false};
+inline constexpr DressRules kOpponentRules {0.015f,  0,    true,  true,  false, true,  true,  false, true,  false, true};
+inline constexpr DressRules kRacerRules    {0,       100,  true,  false, false, true,  true,  false, false, false, true};
+inline constexpr DressRules kPoliceRules   {0.0125f, 50,   false, false, true,  true,  true,  true,  true,  false, false};
 // clang-format on
 
 }  // namespace holeshot

@@ -21,7 +21,7 @@ void PresetCar::LoadVehicle() {
 
 void PresetCar::LoadVehicleBody() {
     DressShell();
-    UpdateRendererIntercoolerTextures(intercoolerObject);
+    if (rules.showsIntercooler) UpdateRendererIntercoolerTextures(intercoolerObject);
     // A seat that is not placed would stick out of the roof.
     if (rules.placesSeat) DressCabin(nullptr, nullptr, catalogues.boltOns.FindItem(vehicleObject->stockRollcageID));
     UpdateRenderTextures();

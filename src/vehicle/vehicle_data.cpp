@@ -88,9 +88,7 @@ void VehicleData::SetIntercoolerTextures() {
     UpdateRendererIntercoolerTextures(vehicleObject->engineOffset.x > 0 ? intercoolerObject : nullptr);
 }
 
-void VehicleData::SetBrakeTextures() {
-    if (!editorMode) DressBrakes(brakeCaliperObject, brakeDiskObject);
-}
+void VehicleData::SetBrakeTextures() { DressBrakes(brakeCaliperObject, brakeDiskObject, /*withPictures=*/!editorMode); }
 
 void VehicleData::LoadTuneData() {
     ReadTune(GetVehicle());

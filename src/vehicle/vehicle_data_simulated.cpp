@@ -95,6 +95,7 @@ Task<> VehicleDataSimulated::TriggerSimulations(int TIME_MULT) {
     SetTimeScale(1);
     enginePhys->rb->isKinematic = true;
     onRunFinished(times);
+    co_await NextFrame();
 }
 
 void VehicleDataSimulated::SetTimeScale(int multiplier) {

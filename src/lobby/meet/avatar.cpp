@@ -10,7 +10,7 @@ void AvatarRenderer::Refresh() {
     if (auto* renderer = GetObject().Get<MeshRenderer>()) renderer->material = vehicleMaterial;
     UpdateTextures();
     BakeLayers();
-    ShowBakeOn(vehicleMaterial.get());
+    ShowBakeOn(vehicleMaterial.get(), BakedMaps::Body);
 }
 
 void Avatar_AnimatioinControl::StartWalking() {

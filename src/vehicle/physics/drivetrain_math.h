@@ -42,7 +42,7 @@ float TorqueAt(float horsepower, float rpm);
 /// From 0 while the engine keeps up with its target, to 1.
 float TractionLoss(float currentRPM, float optimalRpm);
 
-// The pushes are given for a whole second: the caller scales them by the physics step.
+// The pushes are given for a whole second: the caller scales them by the 0.02 s step that they were tuned to.
 
 float CoastingPush(float throttle, float speedMPH);
 float BrakePush(float speedMPH);

@@ -34,8 +34,9 @@ void EngineMain::OnFrame() {
         ReadKeys();
         RespondToRevs();
         MakePower();
+        // This older model reckons the top speed and the wheel torque from the gear alone, without the final drive.
         currentGearTopSpeed =
-            EnginePhys_Gearing::CurrentGearTopSpeed(maxRPM, currentGearMultFinalDrive, tireDiamaterPI);
+            EnginePhys_Gearing::CurrentGearTopSpeed(maxRPM, gearRatios.at(currentGear), tireDiamaterPI);
         RunStopwatch();
         throttleInput = Clamp01(throttleInput - kPedalFall);
         brakeInput = Clamp01(throttleInput - kPedalFall);
@@ -77,7 +78,7 @@ void EngineMain::MakePower() {
     currentBoost = throttleInput > kPedalThreshold ? BoostAt(currentRPM) : 0;
     currentHorsepower = PowerAt(currentRPM) * (1 + currentBoost);
     engineTorque = TorqueAt(currentHorsepower, currentRPM);
-    wheelTorque = engineTorque * currentGearMultFinalDrive;
+    wheelTorque = engineTorque * gearRatios.at(currentGear);
 }
 
 void EngineMain::RunStopwatch() {

@@ -1,3 +1,4 @@
+#include "engine/scene/clock.h"
 #include "vehicle/physics/engine_phys_main.h"
 
 namespace holeshot {
@@ -29,7 +30,9 @@ void EnginePhys_Main::HandleDragLaunch() {
     brakeInput = clutchInput = 0;
     SetBrakeTorques(0, 0);
     const Vec3 forward = GetObject().Forward();
-    Push(forward * horsepower * kLaunchPush, GetObject().Position() + forward);
+    // One step's shove, which gives the same start however long the step is.
+    const float stepShare = Clock::kDefaultPhysicsStep / PhysicsStep();
+    Push(forward * horsepower * kLaunchPush * stepShare, GetObject().Position() + forward);
 }
 
 void EnginePhys_Main::CheckWheelContact() {
@@ -115,7 +118,11 @@ void EnginePhys_Main::ReleaseBrakes() {
     brakeHeat = Clamp01(brakeHeat - kBrakeCoolingPerSecond * FrameTime());
 }
 
-void EnginePhys_Main::Push(Vec3 force, Vec3 position) { rb->AddForceAtPosition(force * PhysicsStep(), position); }
+void EnginePhys_Main::Push(Vec3 force, Vec3 position) {
+    // The pushes were tuned as so much a second times a step of 0.02 s. Taking the step itself would count it twice,
+    // once here and once as the force acts, and a run at a raised time scale would pull harder.
+    rb->AddForceAtPosition(force * Clock::kDefaultPhysicsStep, position);
+}
 
 void EnginePhys_Main::HoldBack(float push) {
     // These pushes grow with the speed whichever way the car rolls, so they would run a stopped car away backwards.

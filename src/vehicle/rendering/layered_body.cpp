@@ -86,9 +86,14 @@ void LayeredBody::BakeLayers() {
     }
 }
 
-void LayeredBody::ShowBakeOn(Material* material) const {
+void LayeredBody::ShowBakeOn(Material* material, BakedMaps maps) const {
     if (!material) return;
-    for (const MapPass& pass : kPasses) material->SetTexture(pass.parameter, texOutput.*pass.map);
+    for (const MapPass& pass : kPasses) {
+        const bool isGlow = pass.map == &VehicleTextures::emission, isCut = pass.map == &VehicleTextures::cut;
+        if (isGlow && maps != BakedMaps::Lamps) continue;
+        if (isCut && maps == BakedMaps::Glass) continue;
+        material->SetTexture(pass.parameter, texOutput.*pass.map);
+    }
 }
 
 }  // namespace holeshot

@@ -12,6 +12,9 @@ class Graphics;
 
 inline constexpr Vec2i kBodyTextureSize{256, 128};
 
+/// Which of the baked maps a material takes: the paint has no use for the lamps' glow, nor the glass for the arches.
+enum class BakedMaps { Body, Lamps, Glass };
+
 /// Draws one layer onto `canvas` with a bake material; `offset` is from centre to centre, in pixels.
 void BakeLayer(Graphics& graphics, Material& bake, const TexturePtr& layer, Vec2 offset, Texture& canvas);
 
@@ -38,8 +41,8 @@ public:
 protected:
     /// Replaces the five textures of `texOutput`.
     void BakeLayers();
-    /// Gives a material, if there is one, the baked maps.
-    void ShowBakeOn(Material* material) const;
+    /// Gives a material, if there is one, the baked maps that it takes.
+    void ShowBakeOn(Material* material, BakedMaps maps) const;
 };
 
 }  // namespace holeshot

@@ -67,6 +67,7 @@ void VehicleRenderer::CheckMaterial() {
 
 void VehicleRenderer::UpdatePaint() {
     CheckMaterial();
+    vehicleMaterial->SetFloat("_StudioLightStrength", rimlightIntensity);
     if (paintObject) {
         SetCoat(*vehicleMaterial, *paintObject, rimlightIntensity);
         vehicleMaterial->SetColor("_Recoat", paintObject->recoatColor);
@@ -114,9 +115,10 @@ void VehicleRenderer::UpdateExhaust() {
 
 void VehicleRenderer::BakeTextures() {
     BakeLayers();
-    for (const MaterialPtr& material : {vehicleMaterial, emissionMaterial, windowMaterial, windowLiveryMaterial}) {
-        ShowBakeOn(material.get());
-    }
+    ShowBakeOn(vehicleMaterial.get(), BakedMaps::Body);
+    ShowBakeOn(emissionMaterial.get(), BakedMaps::Lamps);
+    ShowBakeOn(windowMaterial.get(), BakedMaps::Glass);
+    ShowBakeOn(windowLiveryMaterial.get(), BakedMaps::Glass);
     FitMeshes();
 }
 
