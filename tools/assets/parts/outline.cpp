@@ -11,25 +11,14 @@ using Path = std::vector<Vec2>;
 /// What shapes that only know inside from outside give as their distance.
 constexpr float kHalfPixel = 0.5f;
 
-Path CutCorners(const Path& path, bool closed) {
-    Path cut;
-    if (!closed) cut.push_back(path.front());
-    for (size_t i = 0; i < path.size() - (closed ? 0 : 1); ++i) {
-        const Vec2 from = path[i], to = path[(i + 1) % path.size()];
-        cut.push_back(Lerp(from, to, 0.25f));
-        cut.push_back(Lerp(from, to, 0.75f));
-    }
-    if (!closed) cut.push_back(path.back());
-    return cut;
-}
-
 Path ReadPath(const DataNode& shape, std::string_view field, bool closed) {
     const auto numbers = shape[field].As<std::vector<float>>();
     if (numbers.size() < 4 || numbers.size() % 2 != 0) shape[field].Fail("needs two or more x, y pairs");
-    Path path;
-    for (size_t i = 0; i < numbers.size(); i += 2) path.emplace_back(numbers[i], numbers[i + 1]);
-    if (shape.Get("smooth", false)) path = CutCorners(CutCorners(path, closed), closed);
-    return path;
+    // A smooth path is rounded as far as its edges allow, so that a corner given twice stays sharp.
+    const float reach = shape.Get("smooth", false) ? 1e6f : 0;
+    std::vector<Corner> corners;
+    for (size_t i = 0; i < numbers.size(); i += 2) corners.push_back({{numbers[i], numbers[i + 1]}, reach});
+    return RoundCorners(corners, closed);
 }
 
 Outline Box(const DataNode& shape) {
