@@ -14,7 +14,7 @@ constexpr float kHalfPixel = 0.5f;
 Path ReadPath(const DataNode& shape, std::string_view field, bool closed) {
     const auto numbers = shape[field].As<std::vector<float>>();
     if (numbers.size() < 4 || numbers.size() % 2 != 0) shape[field].Fail("needs two or more x, y pairs");
-    // A smooth path is rounded as far as its edges allow, so that a corner given twice stays sharp.
+    // A smooth path is rounded as far as its edges allow, which leaves a corner given twice sharp.
     const float reach = shape.Get("smooth", false) ? 1e6f : 0;
     std::vector<Corner> corners;
     for (size_t i = 0; i < numbers.size(); i += 2) corners.push_back({{numbers[i], numbers[i + 1]}, reach});
