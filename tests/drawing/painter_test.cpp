@@ -38,9 +38,13 @@ TEST(Painter, ATileWrapsWithTheSameDice) {
 
 TEST(Painter, AMistakeNamesItsStep) {
     const std::pair<const char*, const char*> cases[] = {
-        {"blob 1 2", "no shape named blob"},           {"rect 1 2", "needs more numbers"},
-        {"rect 0 0 1 1 teal", "no colour named teal"}, {"rect 0 0 $h 1", "$h has no value"},
-        {"rect 0 0 1 1 strok=2", "no option named"},   {"@bar 0 0", "differ in number"},
+        {"blob 1 2", "no shape named blob"},
+        {"rect 1 2", "needs more numbers"},
+        {"rect 0 0 1 1 teal", "no colour named teal"},
+        {"rect 0 0 1 1 #12345g", "no colour named #12345g"},
+        {"rect 0 0 $h 1", "$h has no value"},
+        {"rect 0 0 1 1 strok=2", "no option named"},
+        {"@bar 0 0", "differ in number"},
     };
     for (const auto& mistake : cases) {
         EXPECT_THAT([&] { Row(R"("rect 0 0 1 1", ")" + std::string(mistake.first) + '"'); },

@@ -31,25 +31,6 @@ void Canvas::FillRect(float x, float y, float width, float height, Color color) 
     cairo_fill(Cairo());
 }
 
-void Canvas::FillCircle(Vec2 center, float radius, Color color) {
-    SetColor(color);
-    cairo_arc(Cairo(), center.x, center.y, radius, 0, 2 * kPi);
-    cairo_fill(Cairo());
-}
-
-void Canvas::FillPolygon(std::span<const Vec2> points, Color color) {
-    SetColor(color);
-    Trace(points);
-    cairo_fill(Cairo());
-}
-
-void Canvas::Stroke(std::span<const Vec2> points, float width, Color color) {
-    SetColor(color);
-    cairo_set_line_width(Cairo(), width);
-    Trace(points);
-    cairo_stroke(Cairo());
-}
-
 void Canvas::Text(const std::string& text, Vec2 at, float size, Color color, const char* family) {
     SetColor(color);
     cairo_select_font_face(Cairo(), family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -95,11 +76,6 @@ Bitmap Canvas::ToBitmap() const {
         }
     }
     return bitmap;
-}
-
-void Canvas::Trace(std::span<const Vec2> points) {
-    cairo_new_path(Cairo());
-    for (const Vec2 point : points) cairo_line_to(Cairo(), point.x, point.y);
 }
 
 Bitmap ContactSheet(std::span<const SheetCell> cells, int columns, int scale) {

@@ -21,9 +21,6 @@ public:
 
     void SetColor(Color color);
     void FillRect(float x, float y, float width, float height, Color color);
-    void FillCircle(Vec2 center, float radius, Color color);
-    void FillPolygon(std::span<const Vec2> points, Color color);
-    void Stroke(std::span<const Vec2> points, float width, Color color);
     /// `at` is the left end of the baseline.
     void Text(const std::string& text, Vec2 at, float size, Color color, const char* family = "Play");
     /// `at` is the picture's top left corner.
@@ -32,8 +29,6 @@ public:
     Bitmap ToBitmap() const;
 
 private:
-    void Trace(std::span<const Vec2> points);
-
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface;
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context;
 };

@@ -1,17 +1,16 @@
 #include <CLI/CLI.hpp>
-#include <ctime>
 #include <iostream>
 
+#include "engine/base/date_time.h"
 #include "engine/base/temp_folder.h"
 #include "playtest/script.h"
 
 namespace {
 
 double ParseTime(const std::string& text) {
-    std::tm time{};
-    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &time);
-    if (!end || *end) throw CLI::ValidationError("--now", "expected a time such as 2030-01-31T12:00:00Z");
-    return static_cast<double>(timegm(&time));
+    const auto time = holeshot::ParseIsoUtc(text);
+    if (!time) throw CLI::ValidationError("--now", "expected a time such as 2030-01-31T12:00:00Z");
+    return static_cast<double>(*time);
 }
 
 }  // namespace

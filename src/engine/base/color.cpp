@@ -1,5 +1,7 @@
 #include "engine/base/color.h"
 
+#include <charconv>
+
 namespace holeshot {
 
 Color Color::FromHsv(float hue, float saturation, float value, float alpha) {
@@ -8,6 +10,15 @@ Color Color::FromHsv(float hue, float saturation, float value, float alpha) {
         return value * (1 - saturation * Clamp01(std::min(k, 4 - k)));
     };
     return {channel(5), channel(3), channel(1), alpha};
+}
+
+std::optional<Color> Color::FromHexText(std::string_view text) {
+    uint32_t bits = 0;
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return text.size() == 7 ? Hex(bits) : Hex(bits >> 8, (bits & 0xff) / 255.0f);
 }
 
 Vec3 Color::ToHsv() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/base/math.h"
 
@@ -22,6 +24,8 @@ struct Color {
         return {(rgb >> 16 & 0xff) / 255.0f, (rgb >> 8 & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
     }
     static constexpr Color From(Pixel p) { return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f}; }
+    /// From "#rrggbb" or "#rrggbbaa"; nothing from any other text.
+    static std::optional<Color> FromHexText(std::string_view text);
     /// Hue, saturation and value, each from 0 to 1.
     static Color FromHsv(float hue, float saturation, float value, float alpha = 1);
 

@@ -1,6 +1,5 @@
 #include "engine/base/data_node.h"
 
-#include <charconv>
 #include <fmt/format.h>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -170,14 +169,9 @@ void DataNode::To(Color& out) const {
         out = {n[0], n[1], n[2], n[3]};
         return;
     }
-    const auto text = As<std::string>();
-    const char* end = text.data() + text.size();
-    uint32_t bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
-        std::from_chars(&text[1], end, bits, 16).ptr != end) {
-        Fail("must be a colour such as \"#ff8800\"");
-    }
-    out = text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, (bits & 0xff) / 255.0f);
+    const auto color = Color::FromHexText(As<std::string>());
+    if (!color) Fail("must be a colour such as \"#ff8800\"");
+    out = *color;
 }
 
 void DataNode::To(AnimationCurve& out) const {

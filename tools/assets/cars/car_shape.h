@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "assets/cars/figure.h"
+#include "assets/figure.h"
 #include "engine/base/data_node.h"
 
 namespace holeshot::assets::cars {

@@ -1,7 +1,5 @@
 #include "assets/drawing/paint.h"
 
-#include <charconv>
-
 namespace holeshot::assets {
 namespace {
 
@@ -67,12 +65,9 @@ Color ReadColor(std::string_view text, const Names& palette, Random& random) {
     if (const auto named = palette.find(text); named != palette.end()) {
         return ReadColor(Choose(named->second, random), palette, random);
     }
-    uint32_t bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
-        std::from_chars(text.begin() + 1, text.end(), bits, 16).ptr != text.end()) {
-        throw std::invalid_argument("there is no colour named " + std::string(text));
-    }
-    return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, (bits & 0xff) / 255.0f);
+    const auto color = Color::FromHexText(text);
+    if (!color) throw std::invalid_argument("there is no colour named " + std::string(text));
+    return *color;
 }
 
 Paint ReadPaint(const Command& command, const Names& palette, Canvas::Edges edges, Random& random) {

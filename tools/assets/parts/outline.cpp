@@ -1,6 +1,7 @@
 #include "assets/parts/outline.h"
 
 #include "assets/canvas.h"
+#include "assets/figure.h"
 
 namespace holeshot::assets {
 namespace {
@@ -10,47 +11,14 @@ using Path = std::vector<Vec2>;
 /// What shapes that only know inside from outside give as their distance.
 constexpr float kHalfPixel = 0.5f;
 
-Path CutCorners(const Path& path, bool closed) {
-    Path cut;
-    if (!closed) cut.push_back(path.front());
-    for (size_t i = 0; i < path.size() - (closed ? 0 : 1); ++i) {
-        const Vec2 from = path[i], to = path[(i + 1) % path.size()];
-        cut.push_back(Lerp(from, to, 0.25f));
-        cut.push_back(Lerp(from, to, 0.75f));
-    }
-    if (!closed) cut.push_back(path.back());
-    return cut;
-}
-
 Path ReadPath(const DataNode& shape, std::string_view field, bool closed) {
     const auto numbers = shape[field].As<std::vector<float>>();
     if (numbers.size() < 4 || numbers.size() % 2 != 0) shape[field].Fail("needs two or more x, y pairs");
-    Path path;
-    for (size_t i = 0; i < numbers.size(); i += 2) path.emplace_back(numbers[i], numbers[i + 1]);
-    if (shape.Get("smooth", false)) path = CutCorners(CutCorners(path, closed), closed);
-    if (closed) path.push_back(path.front());
-    return path;
-}
-
-float DistanceToPath(const Path& path, Vec2 point) {
-    float nearest = kInfinity;
-    for (size_t i = 1; i < path.size(); ++i) {
-        const Vec2 along = path[i] - path[i - 1], offset = point - path[i - 1];
-        const Vec2 across = offset - along * Clamp01(glm::dot(offset, along) / std::max(glm::dot(along, along), 1e-6f));
-        nearest = std::min(nearest, glm::dot(across, across));
-    }
-    return std::sqrt(nearest);
-}
-
-bool Encloses(const Path& path, Vec2 point) {
-    bool inside = false;
-    for (size_t i = 1; i < path.size(); ++i) {
-        const Vec2 a = path[i - 1], b = path[i];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) {
-            inside = !inside;
-        }
-    }
-    return inside;
+    // A smooth path is rounded as far as its edges allow, which leaves a corner given twice sharp.
+    const float reach = shape.Get("smooth", false) ? 1e6f : 0;
+    std::vector<Corner> corners;
+    for (size_t i = 0; i < numbers.size(); i += 2) corners.push_back({{numbers[i], numbers[i + 1]}, reach});
+    return RoundCorners(corners, closed);
 }
 
 Outline Box(const DataNode& shape) {
@@ -79,15 +47,13 @@ Outline Ring(const DataNode& shape) {
 }
 
 Outline Line(const DataNode& shape) {
-    return [path = ReadPath(shape, "line", false), width = shape.Get("width", 1.0f)](Vec2 point) {
-        return DistanceToPath(path, point) - width / 2;
-    };
+    const float width = shape.Get("width", 1.0f);
+    if (width <= 0) shape["width"].Fail("must be more than 0");
+    return [line = Figure{ReadPath(shape, "line", false), width}](Vec2 point) { return line.Distance(point); };
 }
 
 Outline Polygon(const DataNode& shape) {
-    return [path = ReadPath(shape, "poly", true)](Vec2 point) {
-        return DistanceToPath(path, point) * (Encloses(path, point) ? -1 : 1);
-    };
+    return [polygon = Figure{ReadPath(shape, "poly", true)}](Vec2 point) { return polygon.Distance(point); };
 }
 
 Outline Lettering(const DataNode& shape) {

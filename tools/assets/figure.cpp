@@ -1,8 +1,8 @@
-#include "assets/cars/figure.h"
+#include "assets/figure.h"
 
 #include <glm/common.hpp>
 
-namespace holeshot::assets::cars {
+namespace holeshot::assets {
 
 std::vector<Vec2> RoundCorners(const std::vector<Corner>& corners, bool closed) {
     std::vector<Vec2> points;
@@ -28,32 +28,46 @@ std::vector<Vec2> RoundCorners(const std::vector<Corner>& corners, bool closed) 
     return points;
 }
 
-Probe Figure::At(Vec2 point) const {
-    // Off the grid by a hair, so that a line between two rows takes only one of them.
-    point += Vec2(0.013f, 0.007f);
+Figure::Nearest Figure::NearestEdge(Vec2 point) const {
     const size_t edges = width > 0 && points.size() > 1 ? points.size() - 1 : points.size();
-    float nearest = kInfinity;
-    Vec2 away{0}, along{1, 0};
-    bool enclosed = false;
+    Nearest nearest;
+    float squaredDistance = kInfinity;
     for (size_t i = 0; i < edges; ++i) {
         const Vec2 from = points[i], to = points[i + 1 < points.size() ? i + 1 : 0], edge = to - from;
-        const Vec2 offset = point - Lerp(from, to, glm::dot(point - from, edge) / (glm::dot(edge, edge) + 1e-6f));
-        if (const float squared = glm::dot(offset, offset); squared < nearest) {
-            nearest = squared;
-            away = offset;
-            along = edge;
+        const Vec2 start = point - from;
+        const Vec2 offset = start - edge * Clamp01(glm::dot(start, edge) / std::max(glm::dot(edge, edge), 1e-6f));
+        if (const float squared = glm::dot(offset, offset); squared < squaredDistance) {
+            squaredDistance = squared;
+            nearest.away = offset;
+            nearest.along = edge;
         }
-        if ((from.y > point.y) != (to.y > point.y) && point.x < from.x + edge.x * (point.y - from.y) / edge.y) {
-            enclosed = !enclosed;
+        if ((from.y > point.y) != (to.y > point.y) && point.x < from.x + (point.y - from.y) / edge.y * edge.x) {
+            nearest.enclosed = !nearest.enclosed;
         }
     }
-    const float distance = std::sqrt(nearest);
-    if (width <= 0) return {0.4f + (enclosed ? distance : -distance), Direction(enclosed ? -away : away)};
+    nearest.distance = std::sqrt(squaredDistance);
+    return nearest;
+}
+
+Probe Figure::At(Vec2 point) const {
+    // Off the grid by a hair, so that a line between two rows takes only one of them.
+    const Nearest nearest = NearestEdge(point + Vec2(0.013f, 0.007f));
+    const float distance = nearest.distance;
+    if (width <= 0) {
+        return {0.4f + (nearest.enclosed ? distance : -distance),
+                Direction(nearest.enclosed ? -nearest.away : nearest.away)};
+    }
 
     // A slanted hairline is thinned to one pixel a row or column, as a pixel artist would draw it.
-    const Vec2 slant = glm::abs(Direction(along));
+    const Vec2 slant = glm::abs(Direction(nearest.along));
     const float thinning = width <= 1 ? std::max({slant.x, slant.y, 0.7f}) : 1;
-    return {width * 0.5f * thinning - distance, Direction(away)};
+    return {width * 0.5f * thinning - distance, Direction(nearest.away)};
+}
+
+float Figure::Distance(Vec2 point) const {
+    const Nearest nearest = NearestEdge(point);
+    if (width > 0) return nearest.distance - width / 2;
+    return nearest.enclosed ? -nearest.distance : nearest.distance;
 }
 
 Rect Figure::Bounds() const {
@@ -78,4 +92,4 @@ Vec2 Figure::Span(int axis, float where) const {
     return span;
 }
 
-}  // namespace holeshot::assets::cars
+}  // namespace holeshot::assets
