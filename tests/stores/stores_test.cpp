@@ -168,6 +168,24 @@ TEST_F(StoresTest, AchievementsAndSeriesAreStoredOnce) {
     EXPECT_EQ(stores->progressInventory.FindObjectInInventory(2)->series.seriesStage, 0);
 }
 
+TEST_F(StoresTest, GrownListsKeepTheirSlotsAndAddNewOnesAtTheEnd) {
+    AchievementInventory& achievements = stores->achievementInventory;
+    achievements.UnlockAchievement(3, 1, 2, 2030);
+    achievements.IncreaseSlotCapacity(2);
+    std::vector<int> ids;
+    for (const auto& slot : achievements.GetSlots()) ids.push_back(slot.achievement.Id);
+    // New cells hold the catalogue's none entry, not a record that was never numbered.
+    EXPECT_EQ(ids, (std::vector<int>{3, 0, 0}));
+
+    InboxInventory& inbox = stores->inbox;
+    inbox.AddInboxItem({.Ont = "first"});
+    inbox.GetSlots()[0].inboxData.isClaimed = true;
+    inbox.IncreaseSlotCapacityTemporary();
+    ASSERT_EQ(inbox.SlotCount(), 2);
+    EXPECT_TRUE(inbox.GetSlots()[0].inboxData.isClaimed);
+    EXPECT_TRUE(inbox.GetSlots()[1].IsFree());
+}
+
 TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
     CustomLiveryInventory& liveries = stores->customLiveryInventory;
     // The same draws twice over.
