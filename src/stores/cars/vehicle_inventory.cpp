@@ -72,11 +72,18 @@ void RepairTune(Vehicle& car, const Vehicle& stock) {
 }  // namespace
 
 Vehicle NewCar(const VehicleObject& model, std::string name) {
-    Vehicle vehicle = model.CreateVehicle();
+    Vehicle vehicle;
     vehicle.Name = std::move(name);
+    vehicle.Id = model.data.Id;
     vehicle.CustomLiveryID = -1;
     vehicle.TirePressure = 0.5f;
     vehicle.NosPressure = 0.5f;
+    vehicle.FrontSuspensionHeight = model.stockFrontSuspensionHeight;
+    vehicle.RearSuspensionHeight = model.stockRearSuspensionHeight;
+    vehicle.SuspensionStiffness = model.stockSuspensionStiffness;
+    vehicle.Balance = model.stockBalance;
+    vehicle.Distribution = model.stockDistribution;
+    vehicle.FinalDrive = model.stockFinalDrive;
     vehicle.GearRatios = model.stockGearRatios;
     PaintRims(vehicle, model.stockRimColorA, model.stockRimColorB);
     return vehicle;

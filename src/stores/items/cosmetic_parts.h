@@ -155,6 +155,9 @@ using LiveryDatabase = Database<LiveryObject>;
 using ExhaustTipDatabase = Database<ExhaustTipObject>;
 using AccessoryDatabase = Database<AccessoryObject>;
 using FlameDatabase = Database<FlameObject>;
-using KitDatabase = Database<KitObject>;
+/// One model's kits. Their ids are kept as given, since -1 means a kit that shows nothing.
+struct KitDatabase : Database<KitObject> {
+    void UpdatePartID() { UpdateID(); }
+};
 
 }  // namespace holeshot
