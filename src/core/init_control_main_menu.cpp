@@ -13,6 +13,7 @@ constexpr float kRetrySeconds = 0.5f;
 
 Task<> InitControl_MainMenu::CheckForData() {
     Report("Initializing...");
+    rimDb = &persistent.rimInventory.database;
     generatedID = GetRandom().Range(10'000, 10'000'000);
     Report("Checking for data...");
     if (!persistent.playerData.HasFile()) {
@@ -57,7 +58,7 @@ void InitControl_MainMenu::SetUpAccount() {
     player.Name = input_Username->Text();
     player.Id = player.Name + std::to_string(generatedID);
     player.Receive(kStartingMoney);
-    persistent.warehouse.AddCar(true, kStarterName, kStarterModel, 0, 0, 0, persistent.rimInventory.database);
+    persistent.warehouse.AddCar(true, kStarterName, kStarterModel, 0, 0, 0, *rimDb);
 }
 
 void InitControl_MainMenu::ConfirmationSignal() { GetEngine().flow.Send(kTosAcceptedSignal); }

@@ -24,6 +24,8 @@ public:
     Ref<View> container_NewPlayer;
     Ref<TextField> input_Username;
     Ref<Label> txt_asyncInfo;
+    /// The rims whose colours the starter car takes.
+    const RimDatabase* rimDb = nullptr;
     int generatedID = 0;
     /// Whether the account was made in this run.
     bool isNewAccount = false;

@@ -11,9 +11,13 @@ int PersistentPlayer::CalculateLevel() {
 
 int PersistentPlayer::CalculateGarageValue() {
     int64_t value = 0;
-    for (const auto& slot : warehouse.GetSlots()) value += catalogues.vehicles[slot.vehicle.Id].Value();
-    for (const auto& slot : boltOnInventory.GetSlots()) value += catalogues.boltOns[slot.item.Id].Value();
-    for (const auto& slot : engineInventory.GetSlots()) value += catalogues.engines[slot.item.Id].Value();
+    // An empty slot counts as the none entry, which costs nothing.
+    const auto add = [&](const auto& catalogue, int id) {
+        if (id >= 0) value += catalogue[id].Value();
+    };
+    for (const auto& slot : warehouse.GetSlots()) add(catalogues.vehicles, slot.vehicle.Id);
+    for (const auto& slot : boltOnInventory.GetSlots()) add(catalogues.boltOns, slot.item.Id);
+    for (const auto& slot : engineInventory.GetSlots()) add(catalogues.engines, slot.item.Id);
     return garageValue = SaturatingAdd(0, value);
 }
 
@@ -27,11 +31,15 @@ void PersistentPlayer::CountPlayTime() {
 }
 
 void PersistentPlayer::SaveAllCarKitInventories() {
-    for (const auto& slot : warehouse.GetSlots()) catalogues.vehicles[slot.vehicle.Id].kitInventory->Save();
+    for (const auto& slot : warehouse.GetSlots()) {
+        if (slot.vehicle.Id >= 0) catalogues.vehicles[slot.vehicle.Id].kitInventory->Save();
+    }
 }
 
 void PersistentPlayer::LoadAllCarsKitInventories() {
-    for (const auto& slot : warehouse.GetSlots()) catalogues.vehicles[slot.vehicle.Id].kitInventory->Load();
+    for (const auto& slot : warehouse.GetSlots()) {
+        if (slot.vehicle.Id >= 0) catalogues.vehicles[slot.vehicle.Id].kitInventory->Load();
+    }
 }
 
 void PersistentPlayer::OnFrame() {

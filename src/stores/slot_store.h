@@ -12,6 +12,15 @@ struct Inventory {
     void Clear() {
         for (Slot& slot : Slots) slot.RemoveObject();
     }
+    /// Every cell a new slot.
+    void AllocateEmptyObjects() { std::ranges::fill(Slots, Slot{}); }
+    /// Every cell a new slot that holds the record of the catalogue's none item.
+    template <class Catalogue>
+    void AllocateObjects(const Catalogue& database) {
+        Slot none;
+        if (database.Count() > 0) none.Record() = database.objects[0].data;
+        std::ranges::fill(Slots, none);
+    }
 
     std::vector<Slot> Slots;
 };
@@ -33,7 +42,13 @@ public:
     int EmptySlots() const { return static_cast<int>(std::ranges::count_if(GetSlots(), &Slot::IsFree)); }
     int EmptySlotCount() const { return EmptySlots(); }
 
-    void IncreaseSlotCapacity(int amount) { GetSlots().resize(SlotCount() + std::max(amount, 0)); }
+    /// The new slots come at the end.
+    void IncreaseSlotCapacity(int amount) {
+        const size_t length = GetSlots().size() + std::max(amount, 0);
+        std::vector<Slot> old = std::exchange(GetSlots(), std::vector<Slot>(length));
+        AllocateNewSlots();
+        std::ranges::move(old, GetSlots().begin());
+    }
     void IncreaseSlotCapacityTemporary() { IncreaseSlotCapacity(1); }
     void IncreaseSlotCapacityForLoading(int newCapacity, std::vector<Slot> NewGetSlots) {
         GetSlots() = std::move(NewGetSlots);
@@ -57,6 +72,8 @@ protected:
 
     /// Mends a slot from a file, whose values may lie outside the catalogues.
     virtual void Repair(Slot&) {}
+    /// Fills every cell of a list that has just been made longer, before the old slots go back.
+    virtual void AllocateNewSlots() { this->Container.AllocateEmptyObjects(); }
 
 private:
     void Adopt(Inventory<Slot> loaded) override {

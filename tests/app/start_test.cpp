@@ -41,6 +41,32 @@ TEST(Content, ABadEntryStopsTheStartAndIsNamed) {
     }
 }
 
+TEST(Content, AKitKeepsTheIdItIsGiven) {
+    // The game's own files, but for one model's drawing, whose kit 5 says it shows nothing.
+    const TempFolder copy;
+    const std::string drawn = "assets/cars/03_fjell";
+    fs::create_directory_symlink(ProgramFolder() + "/content", copy / "content");
+    const std::vector<std::string> own = {"assets", "assets/cars", drawn};
+    for (const std::string& folder : own) {
+        fs::create_directory(copy / folder);
+        for (const auto& item : fs::directory_iterator(ProgramFolder() + "/" + folder)) {
+            const std::string name = folder + "/" + item.path().filename().string();
+            if (std::ranges::find(own, name) == own.end() && name != drawn + "/model.json") {
+                fs::create_symlink(item.path(), copy / name);
+            }
+        }
+    }
+    std::string model = ReadFile(ProgramFolder() + "/" + drawn + "/model.json");
+    size_t kit = model.find("\"kits\"");
+    for (int entry = 0; entry <= 5; ++entry) kit = model.find("\"partName\"", kit + 1);
+    WriteFile(copy / drawn + "/model.json", model.insert(kit, "\"Id\": -1, "));
+
+    const GameOptions options{.engine = {.dataFolder = copy / "data", .gameFolder = copy.Path()}};
+    const Game game(options, OpenHeadless(options.size));
+    const KitDatabase& kits = game.content->catalogues.vehicles[3].kitDatabase;
+    for (int id = 0; id < kits.Count(); ++id) EXPECT_EQ(kits.objects[id].data.Id, id == 5 ? -1 : id);
+}
+
 TEST(Scenes, EachStartsAloneOnAnEmptyFolderAndLeadsBackToTheMenu) {
     std::vector<std::string> names;
     {

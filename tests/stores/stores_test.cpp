@@ -98,6 +98,44 @@ TEST_F(StoresTest, CarsFillTheFirstFreeSlotAndSurviveTheirOwnReload) {
     EXPECT_EQ(stores->warehouse.GetSlots()[2].vehicle.Name, "Late");
 }
 
+TEST_F(StoresTest, AbsurdTuneValuesGoBackToStockAndTheFileIsKept) {
+    struct Case {
+        void (*set)(Vehicle&);
+        float (*get)(const Vehicle&);
+        bool mended;
+    };
+    const Case kCases[] = {
+        {[](Vehicle& car) { car.NosPressure = 3e38f; }, [](const Vehicle& car) { return car.NosPressure; }, true},
+        {[](Vehicle& car) { car.Balance = -0.01f; }, [](const Vehicle& car) { return car.Balance; }, true},
+        {[](Vehicle& car) { car.TirePressure = 1.01f; }, [](const Vehicle& car) { return car.TirePressure; }, true},
+        {[](Vehicle& car) { car.Distribution = 1; }, [](const Vehicle& car) { return car.Distribution; }, false},
+        {[](Vehicle& car) { car.RearSuspensionHeight = 1e4f; },
+         [](const Vehicle& car) { return car.RearSuspensionHeight; }, true},
+        {[](Vehicle& car) { car.FrontSuspensionHeight = -100; },
+         [](const Vehicle& car) { return car.FrontSuspensionHeight; }, false},
+        {[](Vehicle& car) { car.FrontWheelSize = -3e38f; }, [](const Vehicle& car) { return car.FrontWheelSize; },
+         true},
+        {[](Vehicle& car) { car.FinalDrive = -1; }, [](const Vehicle& car) { return car.FinalDrive; }, true},
+        {[](Vehicle& car) { car.FinalDrive = 100; }, [](const Vehicle& car) { return car.FinalDrive; }, false},
+        {[](Vehicle& car) { car.GearRatios[1] = 1e9f; }, [](const Vehicle& car) { return car.GearRatios[1]; }, true},
+        {[](Vehicle& car) { car.GearRatios[2] = -2; }, [](const Vehicle& car) { return car.GearRatios[2]; }, true},
+    };
+    const Vehicle stock = NewCar(catalogues.vehicles[3], "Tuned");
+    for (const auto& [set, get, mended] : kCases) {
+        Vehicle car = stock;
+        set(car);
+        SCOPED_TRACE(testing::Message() << "stored " << get(car));
+        stores->warehouse.GetSlots()[0].UpdateSlot(car);
+        ASSERT_TRUE(Finish(stores->warehouse.Save()));
+        std::filesystem::remove(stores->warehouse.filePath + ".damaged");
+
+        ASSERT_TRUE(Finish(Reopen().warehouse.Load()));
+        engine.files.Drain();
+        EXPECT_EQ(get(stores->warehouse.GetSlots()[0].vehicle), get(mended ? stock : car));
+        EXPECT_EQ(FileExists(stores->warehouse.filePath + ".damaged"), mended);
+    }
+}
+
 TEST_F(StoresTest, OnlyTheFirstCarOfAModelClearsItsKits) {
     KitInventory& kits = *catalogues.vehicles[3].kitInventory;
     for (const int kept : {0, 1}) {
@@ -128,6 +166,24 @@ TEST_F(StoresTest, AchievementsAndSeriesAreStoredOnce) {
     EXPECT_EQ(log.Count("already unlocked"), 1);
     EXPECT_EQ(stores->progressInventory.SlotCount(), 1);
     EXPECT_EQ(stores->progressInventory.FindObjectInInventory(2)->series.seriesStage, 0);
+}
+
+TEST_F(StoresTest, GrownListsKeepTheirSlotsAndAddNewOnesAtTheEnd) {
+    AchievementInventory& achievements = stores->achievementInventory;
+    achievements.UnlockAchievement(3, 1, 2, 2030);
+    achievements.IncreaseSlotCapacity(2);
+    std::vector<int> ids;
+    for (const auto& slot : achievements.GetSlots()) ids.push_back(slot.achievement.Id);
+    // New cells hold the catalogue's none entry, not a record that was never numbered.
+    EXPECT_EQ(ids, (std::vector<int>{3, 0, 0}));
+
+    InboxInventory& inbox = stores->inbox;
+    inbox.AddInboxItem({.Ont = "first"});
+    inbox.GetSlots()[0].inboxData.isClaimed = true;
+    inbox.IncreaseSlotCapacityTemporary();
+    ASSERT_EQ(inbox.SlotCount(), 2);
+    EXPECT_TRUE(inbox.GetSlots()[0].inboxData.isClaimed);
+    EXPECT_TRUE(inbox.GetSlots()[1].IsFree());
 }
 
 TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "app/content/content_reader.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -6,8 +8,13 @@
 namespace holeshot {
 namespace {
 
+/// Marks a kit whose entry gives no id, which then takes its position.
+constexpr int kUnnumbered = INT_MIN;
+
 void ReadKit(const Entry& entry, KitObject& into) {
     ReadPartInfo(entry, into);
+    into.data.Id = kUnnumbered;
+    entry.Read("Id", into.data.Id);
     READ_CHOICE(kitSlot, "None", "FrontBumper", "RearBumper", "SideSkirt", "FrontFender", "RearFender", "Hood", "Roof",
                 "Trunk", "Mirror", "FrontLight", "RearLight", "SpoilerSecondary");
     READ(diffuse);
@@ -47,7 +54,10 @@ void ReadDrawn(const Entry& entry, VehicleObject& into) {
     READ(spoilerTypeIndex);
     READ(skirtOverlapFender);
     entry.reader.ReadItems(entry.node["kits"], into.kitDatabase.objects, ReadKit);
-    into.kitDatabase.UpdateID();
+    for (int position = 0; KitObject & kit : into.kitDatabase.objects) {
+        if (kit.data.Id == kUnnumbered) kit.data.Id = position;
+        ++position;
+    }
     for (const KitFitting& fitting : kKitFittings) {
         ReadId(entry, std::string("stock") + fitting.name + "ID", into.*fitting.stockId, into.kitDatabase);
     }

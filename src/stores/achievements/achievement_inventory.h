@@ -12,6 +12,8 @@ struct AchievementSlot : UpdateHooks<AchievementSlot> {
         Update([&] { achievement = record; });
     }
     void RemoveObject() { UpdateSlot({}); }
+    void RemoveAchievement() { RemoveObject(); }
+    Achievement& Record() { return achievement; }
 
     Achievement achievement;
 };
@@ -39,6 +41,7 @@ public:
 
 private:
     void Repair(AchievementSlot& slot) override;
+    void AllocateNewSlots() override { Container.AllocateObjects(database); }
 };
 
 }  // namespace holeshot

@@ -1,10 +1,15 @@
 #include "stores/cars/vehicle_inventory.h"
 
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "stores/items/item_store.h"
 
 namespace holeshot {
 namespace {
+
+/// Beyond this a ride height, a size or a ratio means nothing.
+constexpr float kAbsurdTune = 100;
 
 void PaintRims(Vehicle& vehicle, Color a, Color b) {
     vehicle.RimFrontColorA = vehicle.RimRearColorA = RimChannels(a);
@@ -45,14 +50,40 @@ void RepairChoices(Vehicle& car, const VehicleObject& model, const Catalogues& a
     limit(car.ConfiguredWheelID, model.stockRims);
 }
 
+/// Out-of-range tune values put the car's physics out of reach of any number, so they go back to the new car's.
+void RepairTune(Vehicle& car, const Vehicle& stock) {
+    const auto within = [](float& value, float low, float high, float stockValue) {
+        if (!std::isfinite(value) || value < low || value > high) value = stockValue;
+    };
+    for (const auto fraction : {&Vehicle::TirePressure, &Vehicle::SuspensionStiffness, &Vehicle::NosPressure,
+                                &Vehicle::Balance, &Vehicle::Distribution}) {
+        within(car.*fraction, 0, 1, stock.*fraction);
+    }
+    for (const auto size : {&Vehicle::FrontSuspensionHeight, &Vehicle::RearSuspensionHeight, &Vehicle::FrontRimSize,
+                            &Vehicle::RearRimSize, &Vehicle::FrontWheelSize, &Vehicle::RearWheelSize}) {
+        within(car.*size, -kAbsurdTune, kAbsurdTune, stock.*size);
+    }
+    within(car.FinalDrive, 0, kAbsurdTune, stock.FinalDrive);
+    for (size_t gear = 0; gear < car.GearRatios.size() && !stock.GearRatios.empty(); ++gear) {
+        within(car.GearRatios[gear], 0, kAbsurdTune, stock.GearRatios[std::min(gear, stock.GearRatios.size() - 1)]);
+    }
+}
+
 }  // namespace
 
 Vehicle NewCar(const VehicleObject& model, std::string name) {
-    Vehicle vehicle = model.CreateVehicle();
+    Vehicle vehicle;
     vehicle.Name = std::move(name);
+    vehicle.Id = model.data.Id;
     vehicle.CustomLiveryID = -1;
     vehicle.TirePressure = 0.5f;
     vehicle.NosPressure = 0.5f;
+    vehicle.FrontSuspensionHeight = model.stockFrontSuspensionHeight;
+    vehicle.RearSuspensionHeight = model.stockRearSuspensionHeight;
+    vehicle.SuspensionStiffness = model.stockSuspensionStiffness;
+    vehicle.Balance = model.stockBalance;
+    vehicle.Distribution = model.stockDistribution;
+    vehicle.FinalDrive = model.stockFinalDrive;
     vehicle.GearRatios = model.stockGearRatios;
     PaintRims(vehicle, model.stockRimColorA, model.stockRimColorB);
     return vehicle;
@@ -139,6 +170,7 @@ void VehicleInventory::Repair(VehicleSlot& slot) {
         if ((car.*color).size() < 3) car.*color = stock.*color;
     }
     if (car.GearRatios.size() < stock.GearRatios.size()) car.GearRatios = stock.GearRatios;
+    RepairTune(car, stock);
 }
 
 }  // namespace holeshot

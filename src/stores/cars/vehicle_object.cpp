@@ -19,6 +19,22 @@ void VehicleObject::SetEngineStats() {
 
 Vehicle VehicleObject::CreateVehicle() const {
     Vehicle vehicle = data;
+    // The parts and choices come from the model's record; what lies outside them starts afresh.
+    const Vehicle fresh;
+    vehicle.NewTestParam = fresh.NewTestParam;
+    vehicle.FlameKitID = fresh.FlameKitID;
+    vehicle.Afterburn = fresh.Afterburn;
+    vehicle.FrontRimSize = fresh.FrontRimSize;
+    vehicle.RearRimSize = fresh.RearRimSize;
+    vehicle.FrontWheelSize = fresh.FrontWheelSize;
+    vehicle.RearWheelSize = fresh.RearWheelSize;
+    vehicle.GearRatios = fresh.GearRatios;
+    vehicle.RimFrontColorA = fresh.RimFrontColorA;
+    vehicle.RimFrontColorB = fresh.RimFrontColorB;
+    vehicle.RimRearColorA = fresh.RimRearColorA;
+    vehicle.RimRearColorB = fresh.RimRearColorB;
+    vehicle.TireFrontDesignID = fresh.TireFrontDesignID;
+    vehicle.TireRearDesignID = fresh.TireRearDesignID;
     vehicle.TirePressure = stockTirePressure;
     vehicle.FrontSuspensionHeight = stockFrontSuspensionHeight;
     vehicle.RearSuspensionHeight = stockRearSuspensionHeight;

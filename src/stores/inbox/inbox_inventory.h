@@ -28,6 +28,7 @@ struct InboxSlot : UpdateHooks<InboxSlot> {
         Update([&] { inboxData = std::move(message); });
     }
     void RemoveObject() { UpdateSlot({}); }
+    void RemoveInboxItem() { RemoveObject(); }
 
     InboxItem inboxData;
 };

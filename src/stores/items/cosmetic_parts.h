@@ -147,14 +147,25 @@ using Kit = Item<KitObject>;
 
 using WindowTintDatabase = Database<WindowTintObject>;
 using TireDesignDatabase = Database<TireDesignObject>;
-using SpoilerDatabase = Database<SpoilerObject>;
+struct SpoilerDatabase : Database<SpoilerObject> {
+    void UpdatePartID() { UpdateID(); }
+};
 using RimDatabase = Database<RimObject>;
 using PaintDatabase = Database<PaintObject>;
-using NeonDatabase = Database<NeonObject>;
+struct NeonDatabase : Database<NeonObject> {
+    void UpdateObjectID() { UpdateID(); }
+};
 using LiveryDatabase = Database<LiveryObject>;
-using ExhaustTipDatabase = Database<ExhaustTipObject>;
-using AccessoryDatabase = Database<AccessoryObject>;
+struct ExhaustTipDatabase : Database<ExhaustTipObject> {
+    void UpdateExhaustTipID() { UpdateID(); }
+};
+struct AccessoryDatabase : Database<AccessoryObject> {
+    void UpdateObjectID() { UpdateID(); }
+};
 using FlameDatabase = Database<FlameObject>;
-using KitDatabase = Database<KitObject>;
+/// One model's kits. Their ids are kept as given, since -1 means a kit that shows nothing.
+struct KitDatabase : Database<KitObject> {
+    void UpdatePartID() { UpdateID(); }
+};
 
 }  // namespace holeshot

@@ -15,6 +15,7 @@ struct ItemSlot : UpdateHooks<ItemSlot<Definition>> {
     /// Taking the last one, or more than there are, frees the slot.
     void AddAmount(int value);
     void RemoveObject() { UpdateSlot({}, 0); }
+    Item<Definition>& Record() { return item; }
 
     Item<Definition> item;
     int amount = 0;
@@ -46,6 +47,7 @@ public:
 
 private:
     void Repair(Slot& slot) override;
+    void AllocateNewSlots() override { this->Container.AllocateObjects(database); }
 };
 
 class WindowTintInventory : public ItemStore<WindowTintObject> {

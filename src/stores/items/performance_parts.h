@@ -70,8 +70,15 @@ struct BoltOnObject : Part<BoltOnObject> {
 using Induction = Item<InductionObject>;
 using BoltOn = Item<BoltOnObject>;
 
-using EngineDatabase = Database<EngineObject>;
-using InductionDatabase = Database<InductionObject>;
-using BoltOnDatabase = Database<BoltOnObject>;
+// Each kind has its own name for numbering its entries by position.
+struct EngineDatabase : Database<EngineObject> {
+    void UpdateEngineID() { UpdateID(); }
+};
+struct InductionDatabase : Database<InductionObject> {
+    void UpdateInductionID() { UpdateID(); }
+};
+struct BoltOnDatabase : Database<BoltOnObject> {
+    void UpdateBoltOnID() { UpdateID(); }
+};
 
 }  // namespace holeshot
