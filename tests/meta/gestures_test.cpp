@@ -70,6 +70,14 @@ TEST_F(GesturesTest, ADeviceFilterLeavesTheOtherDevicesOut) {
         controls.Update(engine.input);
         EXPECT_FALSE(controls.PrimaryFingerContact.IsActive() || controls.SecondaryFingerContact.IsActive());
         EXPECT_EQ(letGo, row.mouseHeard ? 1 : 0);
+        int pressed = 0;
+        controls.PrimaryFingerContact.started.Listen([&] { ++pressed; });
+        controls.devices.reset();
+        controls.Dispose();
+        controls.Enable();
+        controls.Update(engine.input);
+        EXPECT_TRUE(controls.PrimaryFingerContact.IsActive());
+        EXPECT_EQ(pressed, 0) << "a handler outlived Dispose";
 
         engine.input.ReportTouch(-1, TouchPhase::Ended, {100, 100}, Mouse);
         engine.input.ReportTouch(7, TouchPhase::Ended, {200, 300});

@@ -25,6 +25,13 @@ void TouchControls::Disable() {
     for (InputAction* action : Actions()) action->Set(Vec2(0));
 }
 
+void TouchControls::Dispose() {
+    Disable();
+    for (InputAction* action : Actions()) {
+        for (Event<>* event : {&action->started, &action->performed, &action->canceled}) event->Clear();
+    }
+}
+
 void TouchControls::Update(const Input& input) {
     if (!enabled) return;
     // Contacts last, so that what they start finds the fingers where they are now.

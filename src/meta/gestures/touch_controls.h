@@ -54,6 +54,8 @@ public:
     void Enable() { enabled = true; }
     /// Cancels whatever is under way.
     void Disable();
+    /// Disables it and lets go of every handler.
+    void Dispose();
     /// Once a frame.
     void Update(const Input& input);
 
@@ -62,6 +64,8 @@ public:
     InputAction* FindAction(std::string_view nameOrBinding);
     /// For as long as the handler lives.
     void AddCallbacks(TouchActionHandler& handler);
+
+    static constexpr std::string_view name = "Touch Controls", mapName = "Touch";
 
     InputAction PrimaryFingerContact{"PrimaryFingerContact", "<Touchscreen>/primaryTouch/press", 0, Contact};
     InputAction PrimaryFingerPos{"PrimaryFingerPos", "<Touchscreen>/touch0/position", 0, Position};
