@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "stores/items/part.h"
 
@@ -20,6 +21,12 @@ struct CrateUsageDataObject {
 };
 
 struct DailyRewardObject {};
+
+/// A set of bindings for the devices that it needs.
+struct ControlScheme {
+    std::string name, bindingGroup;
+    std::vector<InputDevice> devices;
+};
 
 struct SettingsSO {
     enum class Quality { Low, Medium, High };

@@ -1,4 +1,5 @@
 #include "garage_test.h"
+#include "livery/ui_custom_livery_selection.h"
 
 namespace holeshot {
 namespace {
@@ -51,6 +52,22 @@ TEST_F(PartScreens, AWrapHidesTheCustomLiveryOnlyOnceItIsFitted) {
     EXPECT_EQ(CurrentCar().CustomLiveryID, 1);
 }
 
+TEST_F(PartScreens, ACustomLiveryPutOnOverAWrapStaysUntilTheNextWrap) {
+    GetPlayer().CurrencyCash = 1'000'000;
+    BuyLook(Look::Wraps, 2);
+    GetStores().customLiveryInventory.AddCustomLiveryToInventory(1, "Mine");
+    Play("tap \"Paint booth\"\nuntil Liveries\ntap Liveries\ntap \"Button Mine\"");
+    Play("tap Back\ntap Back\ntap Skip\ninclude pieces/to_garage.play");
+    ASSERT_EQ(CurrentCar().CustomLiveryID, 1);
+
+    BuyLook(Look::RimFront, Open<LookShop>(Look::RimFront).ButtonList.back()->Id);
+    FitLook(Look::Spoiler, -1);
+    EXPECT_EQ(CurrentCar().CustomLiveryID, 1);
+    EXPECT_TRUE(Car().vehicleRenderer->customLiveryTexture);
+    BuyLook(Look::Wraps, 2);
+    EXPECT_EQ(CurrentCar().CustomLiveryID, 0);
+}
+
 TEST_F(PartScreens, APartThatWasJustFittedStaysOnShow) {
     GetStores().spoilerInventory.AddRemoveItem({3}, 1);
     Play("tap \"My parts\"\ntap Accessories\ntap Spoiler\ntap Fit\nwait 1");
@@ -61,6 +78,26 @@ TEST_F(PartScreens, APartThatWasJustFittedStaysOnShow) {
     EXPECT_EQ(Car().spoilerObject, nullptr);
     Play("tap Back");
     EXPECT_EQ(Car().spoilerObject, &GetCatalogues().spoilers[3]);
+}
+
+TEST_F(PartScreens, TheStockSpoilerShowsWhatFittingItGives) {
+    constexpr int kFalke = 16;
+    GetStores().spoilerInventory.AddRemoveItem({3}, 1);
+    for (const int model : {CurrentCar().Id, kFalke}) {
+        if (model != CurrentCar().Id) {
+            GetStores().warehouse.AddCarByIndex(false, "Gift", model, GetCatalogues().rims);
+            GetPlayer().CurrentVehicleInventorySlotID = 1;
+            Play("wait 0.5");
+            ASSERT_EQ(CurrentCar().Id, kFalke);
+        }
+        const int stock = GetCatalogues().vehicles[model].stockSpoilerID;
+        FitLook(Look::Spoiler, 3);
+        Pick<LookEquip>(Look::Spoiler, 0);
+        EXPECT_EQ(Car().spoilerObject, stock > 0 ? &GetCatalogues().spoilers[stock] : nullptr) << model;
+        Find<LookEquip>().EquipSelectedBodyPart();
+        EXPECT_EQ(Car().spoilerObject, stock > 0 ? &GetCatalogues().spoilers[stock] : nullptr) << model;
+    }
+    EXPECT_GT(GetCatalogues().vehicles[kFalke].stockSpoilerID, 0);
 }
 
 TEST_F(PartScreens, OnlyBrakesAndIntercoolersChangeTheStatsInAPreview) {

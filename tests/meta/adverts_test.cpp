@@ -51,6 +51,61 @@ TEST_F(AdvertsTest, TheUnpaidVideoPaysNothing) {
     EXPECT_EQ(GetPlayer().CurrencyCash + GetPlayer().CurrencyGold + GetPlayer().CurrencyKeys, 0);
 }
 
+/// An advert that never gets on screen.
+struct StuckAd : RewardedAd {
+    bool CanShow() const override { return false; }
+    void Show(std::function<void(const AdReward&)>) override { onShowFailed("stuck"); }
+    std::string ResponseInfo() const override { return "stuck"; }
+};
+
+TEST_F(AdvertsTest, TheSpareHandlersLogWhatAnAdvertDoesAndLoadTheNext) {
+    Open("Rewards");
+    AdCard& card = Find<AdCard>();
+    StuckAd ad;
+    LogCapture log;
+    card.RegisterEventHandlers(ad);
+    ad.onPaid({.micros = 1500, .currencyCode = "JPY"});
+    ad.onImpression();
+    ad.onClicked();
+    ad.onOpened();
+    for (const char* line : {"earned 1500 micros of JPY", "made an impression", "was clicked", "opened"})
+        EXPECT_EQ(log.Count(line), 1) << line;
+    EXPECT_EQ(log.Count("Loading the rewarded ad."), 0);
+
+    card.RegisterReloadHandler(ad);
+    ad.onClosed();
+    ad.Show({});
+    session.Frames(3);
+    EXPECT_EQ(log.Count("Rewarded ad closed"), 2);
+    EXPECT_EQ(log.Count("could not be shown, with error : stuck"), 2);
+    EXPECT_EQ(log.Count("Loading the rewarded ad."), 2);
+    EXPECT_EQ(log.Count("Rewarded ad loaded with response"), 2);
+
+    AdCard::LogLoadFailure(Finish(Find<HouseAdverts>().Load("no such unit")));
+    EXPECT_EQ(log.Count(R"(Code: 2, message: there is no unit "no such unit", response: House adverts)"), 1);
+}
+
+TEST_F(AdvertsTest, AnAdvertReportsWhatHappensOnScreen) {
+    Open("Rewards");
+    HouseAdverts& house = Find<HouseAdverts>();
+    const AdLoad first = Finish(house.Load(house.stock.unitIds.front()));
+    const AdLoad second = Finish(house.Load(house.stock.unitIds.front()));
+    ASSERT_TRUE(first.ad && second.ad);
+    std::vector<std::string> heard;
+    for (const auto& [name, ad] : {std::pair{"first", first.ad}, {"second", second.ad}}) {
+        for (auto* event : {&ad->onOpened, &ad->onImpression, &ad->onClicked, &ad->onClosed})
+            event->Listen([&heard, name] { heard.push_back(name); });
+        ad->onShowFailed.Listen([&heard, name](const std::string& reason) { heard.push_back(name + (": " + reason)); });
+    }
+    first.ad->Show({});
+    second.ad->Show({});
+    house.Click();
+    house.Close();
+    first.ad->Show({});
+    EXPECT_THAT(heard, testing::ElementsAre("first", "first", "second: another advert is on screen", "first", "first",
+                                            "first: it was shown already"));
+}
+
 TEST(AdvertsByDevice, OnlyAndroidAndAppleLoadAny) {
     for (const auto& [device, loads] : {std::pair{DeviceKind::Apple, 3}, {DeviceKind::Other, 0}}) {
         const TempFolder folder;

@@ -41,6 +41,50 @@ TEST_F(GesturesTest, TwoFingersZoomOrPanWithinTheLimits) {
     EXPECT_EQ(eye.Position(), resting);
 }
 
+TEST_F(GesturesTest, ADeviceFilterLeavesTheOtherDevicesOut) {
+    using enum InputDevice;
+    const struct {
+        std::optional<std::vector<InputDevice>> devices;
+        bool mouseHeard, touchHeard;
+    } cases[] = {{std::nullopt, true, true},
+                 {std::vector{Touchscreen}, false, true},
+                 {std::vector{Mouse, Keyboard}, true, false},
+                 {std::vector<InputDevice>{}, false, false}};
+    for (const auto& row : cases) {
+        TouchControls controls;
+        EXPECT_TRUE(controls.ControlSchemes().empty());
+        controls.devices = row.devices;
+        controls.Enable();
+        engine.input.ReportTouch(-1, TouchPhase::Began, {100, 100}, Mouse);
+        engine.input.ReportTouch(7, TouchPhase::Began, {200, 300});
+        Frames();
+        controls.Update(engine.input);
+        EXPECT_EQ(controls.PrimaryFingerContact.IsActive(), row.mouseHeard);
+        EXPECT_EQ(controls.SecondaryFingerContact.IsActive(), row.touchHeard);
+        EXPECT_EQ(controls.SecondaryFingerPos.Value(), row.touchHeard ? Vec2(200, 300) : Vec2(0));
+
+        // Leaving a device out lets go of its finger at once.
+        int letGo = 0;
+        controls.PrimaryFingerContact.canceled.Listen([&] { ++letGo; });
+        controls.devices = std::vector{Keyboard};
+        controls.Update(engine.input);
+        EXPECT_FALSE(controls.PrimaryFingerContact.IsActive() || controls.SecondaryFingerContact.IsActive());
+        EXPECT_EQ(letGo, row.mouseHeard ? 1 : 0);
+        int pressed = 0;
+        controls.PrimaryFingerContact.started.Listen([&] { ++pressed; });
+        controls.devices.reset();
+        controls.Dispose();
+        controls.Enable();
+        controls.Update(engine.input);
+        EXPECT_TRUE(controls.PrimaryFingerContact.IsActive());
+        EXPECT_EQ(pressed, 0) << "a handler outlived Dispose";
+
+        engine.input.ReportTouch(-1, TouchPhase::Ended, {100, 100}, Mouse);
+        engine.input.ReportTouch(7, TouchPhase::Ended, {200, 300});
+        Frames(2);
+    }
+}
+
 TEST_F(GesturesTest, ADragKeepsTheGroundUnderTheFinger) {
     eye.SetPosition({0, 10, -10});
     eye.SetRotation(FromEuler({45, 20, 0}));

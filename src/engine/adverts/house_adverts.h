@@ -45,8 +45,9 @@ private:
 
     bool initialized = false;
     size_t served = 0;
-    /// Of the advert that is on screen.
-    std::optional<RewardedAd::Callbacks> showing;
+    /// The advert that is on screen, and what it pays with.
+    std::shared_ptr<Loaded> showing;
+    std::function<void(const AdReward&)> onReward;
     Task<> playing;
 };
 

@@ -34,19 +34,12 @@ Task<> RewardedVideos::Fetch() {
 void RewardedVideos::Show() {
     const std::string info = video ? video->ResponseInfo() : "";
     if (!IsAvailable()) return onShowFailed("no video is ready", info);
+    video->onClicked.Listen(*this, [this, info] { onClicked(info, kPlacement); });
+    video->onClosed.Listen(*this, [this, info] { onClosed(info); });
     const Ref<RewardedVideos> self = *this;
-    video->Show({.onReward =
-                     [=](const AdReward&) {
-                         if (self) self->onRewarded(info, kPlacement);
-                     },
-                 .onClick =
-                     [=] {
-                         if (self) self->onClicked(info, kPlacement);
-                     },
-                 .onClose =
-                     [=] {
-                         if (self) self->onClosed(info);
-                     }});
+    video->Show([self, info](const AdReward&) {
+        if (self) self->onRewarded(info, kPlacement);
+    });
     onOpened(info);
     Load();
 }

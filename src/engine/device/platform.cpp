@@ -113,7 +113,7 @@ private:
         };
         const auto click = [&](TouchPhase phase) {
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            input.ReportTouch(kMouse, phase, FromWindow(event.button.x, event.button.y));
+            input.ReportTouch(kMouse, phase, FromWindow(event.button.x, event.button.y), InputDevice::Mouse);
         };
         switch (event.type) {
             case SDL_QUIT: quitRequested = true; break;
@@ -124,7 +124,7 @@ private:
             case SDL_MOUSEBUTTONUP: click(TouchPhase::Ended); break;
             case SDL_MOUSEMOTION:
                 mouse = FromWindow(event.motion.x, event.motion.y);
-                input.ReportTouch(kMouse, TouchPhase::Moved, mouse);
+                input.ReportTouch(kMouse, TouchPhase::Moved, mouse, InputDevice::Mouse);
                 break;
             case SDL_MOUSEWHEEL: input.ReportWheel(event.wheel.preciseY, mouse); break;
             case SDL_TEXTINPUT: input.ReportText(event.text.text); break;

@@ -34,7 +34,7 @@ void Input::ReportWheel(float notches, Vec2 position) {
 
 void Input::CancelTouches() {
     for (const auto& finger : fingers) {
-        if (finger) ReportTouch(finger->id, TouchPhase::Cancelled, finger->position);
+        if (finger) ReportTouch(finger->id, TouchPhase::Cancelled, finger->position, finger->device);
     }
 }
 
@@ -66,7 +66,8 @@ bool Input::Apply(const Finger& report) {
     if (known == fingers.end()) {
         const auto free = std::ranges::find_if(fingers, [](auto& finger) { return !finger; });
         if (report.phase == TouchPhase::Began && free != fingers.end()) {
-            *free = Finger{.id = report.id, .position = report.position, .start = report.position};
+            *free =
+                Finger{.id = report.id, .device = report.device, .position = report.position, .start = report.position};
         }
         return true;
     }

@@ -38,11 +38,15 @@ Key KeyNamed(std::string_view name);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
+/// Where input came from. Keys come from the keyboard only.
+enum class InputDevice { Touchscreen, Mouse, Keyboard };
+
 /// In screen pixels from the bottom left corner.
 struct Finger {
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Cancelled; }
 
     int64_t id = 0;
+    InputDevice device = InputDevice::Touchscreen;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};
     Vec2 start{0};
@@ -69,7 +73,9 @@ public:
     Vec2 WheelPosition() const { return wheelPosition; }
 
     // What a platform or a script reports. It shows from the next frame.
-    void ReportTouch(int64_t id, TouchPhase phase, Vec2 position) { touchReports.push_back({id, phase, position}); }
+    void ReportTouch(int64_t id, TouchPhase phase, Vec2 position, InputDevice device = InputDevice::Touchscreen) {
+        touchReports.push_back({.id = id, .device = device, .phase = phase, .position = position});
+    }
     void ReportKey(Key key, bool down);
     void ReportText(std::string_view text) { typedReports += text; }
     void ReportWheel(float notches, Vec2 position);

@@ -57,6 +57,8 @@ void CosmeticScreen::ShowOnCar(const PartInfo* part, int id) {
 void CosmeticScreen::ExcludeLiveries() {
     Vehicle& car = Record();
     if (car.CustomLiveryID > 0) cachedCustomLiveryID = car.CustomLiveryID;
+    // A custom livery put on over a wrap stays until the next wrap is fitted.
+    if (menuType != MenuType::Wraps) return;
     car.CustomLiveryID = car.LiveryID > 0 ? 0 : std::max(cachedCustomLiveryID, 0);
 }
 
@@ -115,6 +117,11 @@ void VehicleCustomizeHandlerEquip::Preview(const PartButton& button) {
     }
     const PartInfo* part = button.Id < 0 ? nullptr : &Bin().Part(button.Id);
     if (button.Id == 0 && Menu().stockKit) part = Model().kitDatabase.FindItem(Model().*Menu().stockKit);
+    // Fitted, Stock gives the model's own spoiler, so that is what it shows.
+    if (button.Id == 0 && menuType == MenuType::Spoiler) {
+        const int stock = Model().stockSpoilerID;
+        part = stock > 0 ? &Bin().Part(stock) : nullptr;
+    }
     ShowOnCar(part, button.Id);
 }
 

@@ -26,7 +26,7 @@ protected:
 
     /// Null for none. The record stays as it is.
     void ShowOnCar(const PartInfo* part, int id);
-    /// A wrap hides the custom livery, and taking the wrap off brings it back.
+    /// Fitting a wrap hides the custom livery, and taking the wrap off brings it back.
     void ExcludeLiveries();
     void SaveData();
 };

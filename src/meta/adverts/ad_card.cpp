@@ -55,15 +55,39 @@ void AdCard::ShowRewardedAd() {
         LoadRewardedAd();
         return;
     }
+    rewardedAd->onClosed.Listen(*this, &AdCard::ReplaceSpentAd);
     const Ref<AdCard> card = *this;
-    rewardedAd->Show({.onReward =
-                          [card](const AdReward& reward) {
-                              if (card) card->TakeReward(reward);
-                          },
-                      .onClose =
-                          [card] {
-                              if (card) card->ReplaceSpentAd();
-                          }});
+    rewardedAd->Show([card](const AdReward& reward) {
+        if (card) card->TakeReward(reward);
+    });
+}
+
+void AdCard::RegisterEventHandlers(RewardedAd& ad) {
+    ad.onPaid.Listen(*this, [](const AdValue& value) {
+        Log("Rewarded ad earned {} micros of {}.", value.micros, value.currencyCode);
+    });
+    ad.onImpression.Listen(*this, [] { Log("Rewarded ad made an impression."); });
+    ad.onClicked.Listen(*this, [] { Log("Rewarded ad was clicked."); });
+    ad.onOpened.Listen(*this, [] { Log("Rewarded ad opened."); });
+    ad.onClosed.Listen(*this, [] { Log("Rewarded ad closed."); });
+    ad.onShowFailed.Listen(
+        *this, [](const std::string& reason) { LogError("Rewarded ad could not be shown, with error : {}", reason); });
+}
+
+void AdCard::RegisterReloadHandler(RewardedAd& ad) {
+    ad.onClosed.Listen(*this, [this] {
+        Log("Rewarded ad closed. Loading the next one.");
+        LoadRewardedAd();
+    });
+    ad.onShowFailed.Listen(*this, [this](const std::string& reason) {
+        LogError("Rewarded ad could not be shown, with error : {}. Loading another one.", reason);
+        LoadRewardedAd();
+    });
+}
+
+void AdCard::LogLoadFailure(const AdLoad& failure) {
+    LogError("Rewarded ad failed to load. Code: {}, message: {}, response: {}", failure.errorCode, failure.error,
+             failure.responseInfo);
 }
 
 void AdCard::TakeReward(const AdReward& reward) {

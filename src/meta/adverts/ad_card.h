@@ -35,6 +35,13 @@ public:
     void ShowRewardedAd();
     void RewardPlayer(RewardType type, int baseAmount);
 
+    /// Logs all that happens to the advert on screen.
+    void RegisterEventHandlers(RewardedAd& ad);
+    /// Loads the next advert once this one is closed or could not be shown.
+    void RegisterReloadHandler(RewardedAd& ad);
+    /// The code, the message and what the provider said of the request.
+    static void LogLoadFailure(const AdLoad& failure);
+
     int originalAmount = 0;
     int currentProgress = 0;
     Ref<Image> image;

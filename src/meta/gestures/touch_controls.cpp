@@ -1,14 +1,16 @@
 #include "meta/gestures/touch_controls.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace holeshot {
 
-Vec2 InputAction::Read(const Input& input) const {
+Vec2 InputAction::Read(const Input& input, const std::optional<std::vector<InputDevice>>& devices) const {
+    const Finger* touch = input.IsFingerDown(finger) ? input.GetFinger(finger) : nullptr;
+    if (touch && devices && std::ranges::count(*devices, touch->device) == 0) touch = nullptr;
     // A position stays where its finger was lifted.
-    if (!input.IsFingerDown(finger)) return kind == Kind::Position ? value : Vec2(0);
-    const Finger& touch = *input.GetFinger(finger);
-    return kind == Kind::Contact ? Vec2(1, 0) : kind == Kind::Position ? touch.position : touch.delta;
+    if (!touch) return kind == Kind::Position ? value : Vec2(0);
+    return kind == Kind::Contact ? Vec2(1, 0) : kind == Kind::Position ? touch->position : touch->delta;
 }
 
 void InputAction::Set(Vec2 newValue) {
@@ -23,13 +25,20 @@ void TouchControls::Disable() {
     for (InputAction* action : Actions()) action->Set(Vec2(0));
 }
 
+void TouchControls::Dispose() {
+    Disable();
+    for (InputAction* action : Actions()) {
+        for (Event<>* event : {&action->started, &action->performed, &action->canceled}) event->Clear();
+    }
+}
+
 void TouchControls::Update(const Input& input) {
     if (!enabled) return;
     // Contacts last, so that what they start finds the fingers where they are now.
     for (const bool contacts : {false, true}) {
         for (InputAction* action : Actions()) {
             if ((action->kind == Contact) == contacts && action->binding.starts_with(bindingMask))
-                action->Set(action->Read(input));
+                action->Set(action->Read(input, devices));
         }
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/input/input.h"
 #include "engine/scene/event.h"
+#include "meta/plain_types.h"
 
 namespace holeshot {
 
@@ -25,7 +27,7 @@ public:
 
 private:
     friend class TouchControls;
-    Vec2 Read(const Input& input) const;
+    Vec2 Read(const Input& input, const std::optional<std::vector<InputDevice>>& devices) const;
     void Set(Vec2 newValue);
 
     int finger;
@@ -52,6 +54,8 @@ public:
     void Enable() { enabled = true; }
     /// Cancels whatever is under way.
     void Disable();
+    /// Disables it and lets go of every handler.
+    void Dispose();
     /// Once a frame.
     void Update(const Input& input);
 
@@ -61,14 +65,21 @@ public:
     /// For as long as the handler lives.
     void AddCallbacks(TouchActionHandler& handler);
 
+    static constexpr std::string_view name = "Touch Controls", mapName = "Touch";
+
     InputAction PrimaryFingerContact{"PrimaryFingerContact", "<Touchscreen>/primaryTouch/press", 0, Contact};
     InputAction PrimaryFingerPos{"PrimaryFingerPos", "<Touchscreen>/touch0/position", 0, Position};
     InputAction SecondaryFingerContact{"SecondaryFingerContact", "<Touchscreen>/touch1/press", 1, Contact};
     InputAction SecondaryFingerPos{"SecondaryFingerPos", "<Touchscreen>/touch1/position", 1, Position};
     InputAction PrimaryFingerDelta{"PrimaryFingerDelta", "<Touchscreen>/touch0/delta", 0, Delta};
     InputAction SecondaryFingerDelta{"SecondaryFingerDelta", "<Touchscreen>/touch1/delta", 1, Delta};
+    /// Every binding serves every device, so there are none.
+    std::span<const ControlScheme> ControlSchemes() const { return {}; }
+
     /// Only actions whose binding starts with this are updated.
     std::string bindingMask;
+    /// When set, fingers of other devices are not heard: {Touchscreen} leaves the mouse out.
+    std::optional<std::vector<InputDevice>> devices;
 
 private:
     bool enabled = false;

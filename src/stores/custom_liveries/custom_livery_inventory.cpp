@@ -52,9 +52,10 @@ Task<bool> CustomLiveryInventory::ClearData() {
 }
 
 void CustomLiveryInventory::AddCustomLiveryToInventory(int layerCount, std::string name) {
-    CustomLiverySlot& slot = GetSlots().emplace_back();
+    // In the list already, so that its layers are told apart from one another too.
+    CustomLiverySlot& slot = GetSlots().emplace_back(layerCount);
     slot.customLivery = {std::move(name), std::to_string(UnusedNumber(kLowestHash)), layerCount};
-    for (int i = 0; i < layerCount; ++i) slot.layers.push_back(UnusedNumber(kLowestLayerId));
+    for (int& layer : slot.layers) layer = UnusedNumber(kLowestLayerId);
 }
 
 bool CustomLiveryInventory::SaveTexture(const Bitmap& pixels, int slotId, int layerIndex, bool composite) {

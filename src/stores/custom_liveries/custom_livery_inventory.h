@@ -19,6 +19,12 @@ struct CustomLivery {
 };
 
 struct CustomLiverySlot : UpdateHooks<CustomLiverySlot> {
+    CustomLiverySlot() = default;
+    /// A fresh livery whose layers have no files yet.
+    explicit CustomLiverySlot(int layerCount) : layers(std::max(layerCount, 0), 0) {}
+    CustomLiverySlot(CustomLivery record, std::vector<int> layerIds)
+        : customLivery(std::move(record)), layers(std::move(layerIds)) {}
+
     void Serialise(Archive& archive);
     bool IsFree() const { return layers.empty(); }
     void UpdateSlot(CustomLivery record, std::vector<int> layerIds);
