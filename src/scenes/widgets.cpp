@@ -9,6 +9,19 @@ namespace {
 
 using namespace theme;
 
+class Notice : public Component {
+public:
+    explicit Notice(View& view) : view(view) { view.onShow.Listen(*this, &Notice::HideSoon); }
+
+private:
+    Task<> HideSoon() {
+        co_await WaitRealTime(2.2f);
+        view.Hide();
+    }
+
+    View& view;
+};
+
 Box& AddOutline(Object& parent, Color color, float width) {
     Box& outline = AddBox(parent, Place::Fill(), color);
     outline.outline = width;
@@ -205,6 +218,16 @@ ScrollView& AddScrollList(Object& parent, std::string name, const Place& place, 
 }
 
 Object& ContentOf(const ScrollView& list) { return list.content->GetObject(); }
+
+View& AddNotice(Object& parent, const std::string& text) {
+    Box& pill = AddBox(parent, Place::At(anchor::kTop, {0, kTopBar}, {460, 48}), kCash, 24);
+    AddIcon(pill.GetObject(), "check", Place::At(anchor::kLeft, {18, 0}, {28, 28}), kNight);
+    AddLabel(pill.GetObject(), text, Colored(kCaption, kNight), Place::Fill(52, 0, 20, 0));
+    View& view = pill.GetObject().Add<View>();
+    view.slideFrom = {0, 20};
+    pill.GetObject().Add<Notice>(view);
+    return view;
+}
 
 Popup AddPopup(Scene& scene, std::string name, Vec2 size, int order) {
     Box& veil = AddBox(AddCanvas(scene, order), Place::Fill(), kNight.WithAlpha(0.72f), 0);

@@ -9,19 +9,6 @@ namespace {
 
 using namespace theme;
 
-class Notice : public Component {
-public:
-    explicit Notice(View& view) : view(view) { view.onShow.Listen(*this, &Notice::HideSoon); }
-
-private:
-    Task<> HideSoon() {
-        co_await WaitRealTime(2.2f);
-        view.Hide();
-    }
-
-    View& view;
-};
-
 StatSheet::Row AddStatRow(Object& column, float height, const char* caption, const char* icon, float most,
                           bool lessIsBetter) {
     Object& row = AddWidget(column, caption, Place::Top(height));
@@ -55,16 +42,6 @@ Object& AddSidePanel(Object& screen, Vec2 corner, float height) {
 void AddSpacer(Object& column) { AddWidget(column, "Spacer", Place::Top(0)).Get<Widget>()->grow = 1; }
 
 View& AddPage(Object& parent, std::string name) { return AddWidget(parent, std::move(name)).Add<View>(); }
-
-View& AddNotice(Object& parent, const std::string& text) {
-    Box& pill = AddBox(parent, Place::At(anchor::kTop, {0, kTopBar}, {460, 48}), kCash, 24);
-    AddIcon(pill.GetObject(), "check", Place::At(anchor::kLeft, {18, 0}, {28, 28}), kNight);
-    AddLabel(pill.GetObject(), text, Colored(kCaption, kNight), Place::Fill(52, 0, 20, 0));
-    View& view = pill.GetObject().Add<View>();
-    view.slideFrom = {0, 20};
-    pill.GetObject().Add<Notice>(view);
-    return view;
-}
 
 Label& AddAmount(Object& parent, const std::string& icon, Color color, const Place& place) {
     Object& amount = AddWidget(parent, icon, place);

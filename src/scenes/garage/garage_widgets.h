@@ -29,8 +29,6 @@ Object& AddSidePanel(Object& screen, Vec2 corner, float height = kStatPanelHeigh
 void AddSpacer(Object& column);
 /// A view that a button shows, and not the flow.
 View& AddPage(Object& parent, std::string name);
-/// A line of good news over the car, which goes away by itself.
-View& AddNotice(Object& parent, const std::string& text);
 /// A cash or gold icon and its number, as an object of a row or a column.
 Label& AddAmount(Object& parent, const std::string& icon, Color color, const Place& place);
 

@@ -46,7 +46,8 @@ HSLSlider& AddPicker(Object& page, const Place& place) {
     Object& upper = AddRow(area, Place::Top(kControl), 0);
     Object& lower = AddRow(area, Place::Bottom(kControl), 0);
     const Channel hue = AddChannel(upper, "Hue", 0), saturation = AddChannel(upper, "Saturation", 0.9f);
-    const Channel lightness = AddChannel(lower, "Lightness", 0.95f), alpha = AddChannel(lower, "Opacity", 1);
+    // The picker mixes hue, saturation and value, so full "lightness" is the pure colour, not white.
+    const Channel lightness = AddChannel(lower, "Brightness", 0.95f), alpha = AddChannel(lower, "Opacity", 1);
     alpha.gradient.keys = {{kRaised, 0}, {kRaised.WithAlpha(0), 1}};
 
     auto& picker = area.Add<HSLSlider>();

@@ -68,6 +68,17 @@ void AddWaysIn(Object& screen, NetworkManagerUI& ui) {
     ui.hostButton->onClick.Listen(ui, &NetworkManagerUI::StartHost);
 }
 
+/// A server has no avatar of its own, so without this the screen would stand empty.
+void AddServerNote(Object& screen, NetworkManager& network) {
+    Object& bar = AddPanel(screen, "Server note", Place::Bottom(128, kMargin, kMargin));
+    View& view = bar.Add<View>();
+    AddLabel(bar, "Keeping the meet", kHeading, Place::At(anchor::kTopLeft, {28, 22}, {900, 44}), anchor::kLeft);
+    AddLabel(bar, "Others can join and walk the deck. You have no avatar here; Back ends the meet.", Sized(kNote, 20),
+             Place::At(anchor::kTopLeft, {28, 68}, {900, 32}), anchor::kLeft);
+    network.stateChanged.Listen(
+        view, [&view](NetworkManager::State state) { view.SetVisible(state == NetworkManager::State::Server); });
+}
+
 JoystickScript& AddJoystick(Object& controls) {
     constexpr float kPad = 184, kKnob = 80;
     Object& container =
@@ -150,6 +161,7 @@ void BuildCarMeet(Scene& scene, GameState& game) {
     MEET_LobbyInformation& information = AddHeadCount(screen, ui);
     bubbles._lobbyInfo = information;
     AddWaysIn(screen, ui);
+    AddServerNote(screen, network);
 
     Object& controls = AddWidget(screen, "Controls");
     ui.controls = controls.Add<View>();

@@ -53,7 +53,12 @@ void BuildCalendar(Object& page, PersistentPlayer& hub, const std::vector<DailyR
     AddLabel(footer, "Cash and gold go to your inbox, cars to your warehouse.\nDays that you miss come off the end.",
              kBody, Place::Fill(kMargin, 0, 540, 0), anchor::kLeft);
     AddIcon(footer, "clock", Place::At(anchor::kRight, {470, 0}, {44, 44}), kMuted);
-    calendar.timerText = AddLabel(footer, "", kTitle, Place::Right(160, 296), anchor::kLeft);
+    calendar.timerText =
+        AddLabel(footer, "", kTitle, Place::At(anchor::kBottomRight, {296, 12}, {160, 56}), anchor::kLeft);
+    // A bare count of hours would not say what it counts down to.
+    Label& until =
+        AddLabel(footer, "Next box in", kNote, Place::At(anchor::kTopRight, {296, 10}, {160, 24}), anchor::kLeft);
+    until.GetObject().Add<EachFrame>([&until, &calendar] { until.GetWidget().hidden = calendar.TimeRemaining() <= 0; });
     Button& claim = AddButton(footer, "Claim", Place::Right(270, kGap, kGap), Emphasis::Primary);
     claim.onClick.Listen([&calendar] {
         if (calendar.TimeRemaining() <= 0) PlayRewardSound(calendar.GetEngine());

@@ -91,6 +91,11 @@ void BuildProfile(Object& page, PersistentPlayer& hub) {
     list.achievementParent =
         ContentOf(AddScrollList(panel, "Achievements", Place::Fill(16, 62, 16, 16), Layout::Kind::Column, 8));
     list.rowTemplate = [&hub](Object& row) { BuildAchievementRow(row, hub); };
+
+    // The clipboard shows nothing of its own. Added last, so that it lies over both cards.
+    View& copied = AddNotice(page, "Id copied");
+    copied.GetObject().Get<Widget>()->position.y = 0;
+    page.Find("Copy id")->Get<Button>()->onClick.Listen(copied, &View::Show);
 }
 
 }  // namespace

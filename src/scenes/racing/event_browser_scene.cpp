@@ -80,6 +80,8 @@ EventCard& AddCard(SceneShell& shell, Object& screen) {
     card.eventName = AddLabel(heading, "", Sized(kTitle, 40), Place::Fill(0, 0, 110, 0), anchor::kLeft);
     card.raceTypeText = AddLabel(heading, "", Colored(kCaption, kAccent), Place::Right(110), anchor::kRight);
     card.eventDesc = AddParagraph(column, "", Colored(kNote, kText), Place::Top(62));
+    // A badge shows only the race's own reward, which a player would otherwise take for the whole prize.
+    AddLabel(column, "Each win pays prize money, and on top:", kNote, Place::Top(22), anchor::kLeft);
     card.rewardContainer = AddRow(column, Place::Top(96), 6);
     card.currentRewardTemplate = Badge(true);
     card.otherRewardTemplate = Badge(false);
