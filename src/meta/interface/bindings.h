@@ -6,13 +6,13 @@
 
 namespace holeshot {
 
-/// Calls a function in each frame, for what only has to follow other state.
+/// Calls a function in each frame, for what only has to follow other state: late, so that it shows that frame's.
 class EachFrame : public Component {
 public:
     explicit EachFrame(std::function<void()> call) : call(std::move(call)) {}
 
 protected:
-    void OnFrame() override { call(); }
+    void OnLateFrame() override { call(); }
 
 private:
     std::function<void()> call;
