@@ -42,6 +42,10 @@ ApiRequest ReadRequest(evhttp_request* http) {
     if (authorization && std::string_view(authorization).starts_with(kScheme)) {
         request.token = authorization + kScheme.size();
     }
+    char* peer = nullptr;
+    uint16_t port = 0;
+    evhttp_connection_get_peer(evhttp_request_get_connection(http), &peer, &port);
+    if (peer) request.address = peer;
     evbuffer* body = evhttp_request_get_input_buffer(http);
     request.body.resize(evbuffer_get_length(body));
     evbuffer_remove(body, request.body.data(), request.body.size());
