@@ -112,6 +112,8 @@ const Lobby& LobbyRules::Join(const std::string& caller, std::string code, const
 const Lobby& LobbyRules::Fetch(const std::string& caller, const std::string& lobbyId) {
     Room& room = AsMember(caller, lobbyId);
     room.lastFetch[caller] = now();
+    // Here as well as in the sweep, so that a poll never shows a member who has gone.
+    DropAbsentMembers(room, now());
     return room.lobby;
 }
 
