@@ -41,10 +41,14 @@ LobbyRules::Time LobbyRules::SteadyTime() {
 SignIn LobbyRules::SignInAnonymously(const std::string& heldToken, const std::string& address) {
     if (playerIdByToken.contains(heldToken)) return {Identify(heldToken), heldToken};
     Require(players.size() < limits.signIns, Refusal::ServiceFull, "too many players are signed in");
+    const auto held = signInsHeldByAddress.find(address);
+    Require(held == signInsHeldByAddress.end() || held->second < limits.signInsHeldPerAddress, Refusal::ServiceFull,
+            "too many players are signed in from this address");
     signInsByAddress.Check(address, now(), "too many sign-ins from this address; try again in a minute");
     signInsByAddress.Spend(address, now());
     const SignIn signIn{NewKey(kIdLength, players), NewKey(kTokenLength, playerIdByToken)};
-    players[signIn.playerId].lastSeen = now();
+    players[signIn.playerId] = {now(), address};
+    ++signInsHeldByAddress[address];
     playerIdByToken[signIn.token] = signIn.playerId;
     return signIn;
 }
@@ -158,6 +162,7 @@ void LobbyRules::Sweep() {
     const size_t lapsed = std::erase_if(players, [&](const auto& entry) {
         if (time - entry.second.lastSeen <= limits.signInLapse) return false;
         Leave(entry.first);
+        if (--signInsHeldByAddress[entry.second.address] == 0) signInsHeldByAddress.erase(entry.second.address);
         return true;
     });
     if (lapsed > 0) std::erase_if(playerIdByToken, [&](const auto& entry) { return !players.contains(entry.second); });

@@ -48,6 +48,8 @@ struct LobbyLimits {
     std::chrono::seconds memberLapse{10};
     /// A game signs in once a run, so a household of a few never comes near it.
     Allowance signInsPerAddress{20, std::chrono::seconds(30)};
+    /// Kept alive, sign-ins would pile up; each can hold a lobby.
+    int signInsHeldPerAddress = 40;
     /// Only joins with a code that no lobby has, so that guessing is slow and a player who mistypes is not.
     Allowance failedJoinsPerAddress{10, std::chrono::seconds(60)};
     Allowance failedJoinsPerPlayer{10, std::chrono::seconds(60)};
@@ -89,6 +91,7 @@ public:
 private:
     struct Player {
         Time lastSeen;
+        std::string address;
         /// The last lobby entered, which may have ended since.
         std::string lobbyId;
     };
@@ -133,6 +136,7 @@ private:
     std::unordered_map<std::string, std::string> playerIdByToken;
     std::unordered_map<std::string, Room> rooms;
     std::unordered_map<std::string, std::string> lobbyIdByCode;
+    std::unordered_map<std::string, int> signInsHeldByAddress;
     Allowances signInsByAddress{limits.signInsPerAddress};
     Allowances failedJoinsByAddress{limits.failedJoinsPerAddress};
     Allowances failedJoinsByPlayer{limits.failedJoinsPerPlayer};

@@ -202,6 +202,19 @@ TEST_F(LobbyApiTest, SignInsGuessedCodesAndNewLobbiesAreRationedByAddressAndPlay
     EXPECT_EQ(status(Create(neighbour), "10.0.0.1"), 429);
     now += 10s;
     EXPECT_EQ(status(Create(neighbour), "10.0.0.1"), 200);
+
+    // Sign-ins kept alive pile up only so far, however slowly they come.
+    int held = static_cast<int>(household.size()) + 1;
+    for (int round = 0; round < 30; ++round) {
+        now += 30s;
+        for (const SignIn& player : household) Answer(service, {"POST", "/v1/sign-in", player.token});
+        const SignIn more = signIn("10.0.0.1");
+        if (!more.token.empty()) household.push_back(more);
+    }
+    EXPECT_EQ(static_cast<int>(household.size()) + 1, held + 19) << "forty at once";
+    now += 601s;
+    service.Sweep();
+    EXPECT_NE(signIn("10.0.0.1").token, "") << "once they have lapsed";
 }
 
 TEST_F(LobbyApiTest, MutatedRequestsAreRefusedWholeOrLeaveASoundLobby) {
