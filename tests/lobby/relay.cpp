@@ -55,17 +55,6 @@ void Relay::Run(std::stop_token stop) {
         }
         if (poll(waits.data(), waits.size(), 20) <= 0) continue;
 
-        if (waits[0].revents & POLLIN) {
-            const int game = accept(listener, nullptr, nullptr);
-            const int service = cut ? -1 : socket(AF_INET, SOCK_STREAM, 0);
-            const sockaddr_in place = Loopback(servicePort);
-            if (service >= 0 && connect(service, reinterpret_cast<const sockaddr*>(&place), sizeof place) == 0) {
-                pairs.emplace_back(game, service);
-            } else {
-                close(game);
-                if (service >= 0) close(service);
-            }
-        }
         size_t wait = 1;
         for (auto pair = pairs.begin(); pair != pairs.end();) {
             bool open = true;
@@ -76,6 +65,18 @@ void Relay::Run(std::stop_token stop) {
                 open = open && count > 0 && send(pair->ends[1 - side], bytes, count, MSG_NOSIGNAL) == count;
             }
             pair = open ? std::next(pair) : pairs.erase(pair);
+        }
+        // Last, since the waits above were only for the pairs that were there before.
+        if (waits[0].revents & POLLIN) {
+            const int game = accept(listener, nullptr, nullptr);
+            const int service = cut ? -1 : socket(AF_INET, SOCK_STREAM, 0);
+            const sockaddr_in place = Loopback(servicePort);
+            if (service >= 0 && connect(service, reinterpret_cast<const sockaddr*>(&place), sizeof place) == 0) {
+                pairs.emplace_back(game, service);
+            } else {
+                close(game);
+                if (service >= 0) close(service);
+            }
         }
     }
 }
