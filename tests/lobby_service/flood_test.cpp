@@ -99,6 +99,8 @@ void Pester(uint16_t port, std::stop_token stop, Tally& tally) {
     for (int round = 0; !stop.stop_requested(); ++round) {
         FloodSocket socket(port);
         for (int ask = 0; socket.open && ask < 50 && !stop.stop_requested(); ++ask) {
+            // Bounded, so that the flood is thousands of requests and not whatever the machine can take.
+            std::this_thread::sleep_for(1ms);
             if (tokens.empty() || ask % 3 == 0) {
                 socket.Send(Request("POST", "/v1/sign-in"));
                 const auto [status, body] = socket.Answer();
