@@ -28,14 +28,15 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"POST", "/v1/sign-in", [](auto& call, auto&) { return ToJson(call.rules.SignInAnonymously(call.request.token)); },
+    {"POST", "/v1/sign-in",
+     [](auto& call, auto&) { return ToJson(call.rules.SignInAnonymously(call.request.token, call.request.address)); },
      false},
     {"POST", "/v1/lobbies",
      [](auto& call, auto& caller) { return ToJson(call.rules.Create(caller, FromJson<NewLobby>(call.request.body))); }},
     {"POST", "/v1/join",
      [](auto& call, auto& caller) {
          const auto join = FromJson<JoinRequest>(call.request.body);
-         return ToJson(call.rules.Join(caller, join.code, join.playerData));
+         return ToJson(call.rules.Join(caller, join.code, join.playerData, call.request.address));
      }},
     {"GET", "/v1/lobbies/*", [](auto& call, auto& caller) { return ToJson(call.rules.Fetch(caller, call.ids[0])); }},
     {"PATCH", "/v1/lobbies/*",

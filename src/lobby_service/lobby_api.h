@@ -14,6 +14,8 @@ struct ApiRequest {
     std::string path;
     std::string token;
     std::string body;
+    /// Where it came from; the limits for each address go by it.
+    std::string address;
 };
 
 struct ApiAnswer {

@@ -38,11 +38,17 @@ LobbyRules::Time LobbyRules::SteadyTime() {
     return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-SignIn LobbyRules::SignInAnonymously(const std::string& heldToken) {
+SignIn LobbyRules::SignInAnonymously(const std::string& heldToken, const std::string& address) {
     if (playerIdByToken.contains(heldToken)) return {Identify(heldToken), heldToken};
     Require(players.size() < limits.signIns, Refusal::ServiceFull, "too many players are signed in");
+    const auto held = signInsHeldByAddress.find(address);
+    Require(held == signInsHeldByAddress.end() || held->second < limits.signInsHeldPerAddress, Refusal::ServiceFull,
+            "too many players are signed in from this address");
+    signInsByAddress.Check(address, now(), "too many sign-ins from this address; try again in a minute");
+    signInsByAddress.Spend(address, now());
     const SignIn signIn{NewKey(kIdLength, players), NewKey(kTokenLength, playerIdByToken)};
-    players[signIn.playerId].lastSeen = now();
+    players[signIn.playerId] = {now(), address};
+    ++signInsHeldByAddress[address];
     playerIdByToken[signIn.token] = signIn.playerId;
     return signIn;
 }
@@ -62,6 +68,8 @@ const Lobby& LobbyRules::Create(const std::string& caller, const NewLobby& reque
     CheckData(request.data);
     CheckPlayerData(caller, request.playerData);
     Require(rooms.size() < limits.lobbies, Refusal::ServiceFull, "there are too many lobbies");
+    createsByPlayer.Check(caller, now(), "too many lobbies made; try again in a minute");
+    createsByPlayer.Spend(caller, now());
 
     Lobby lobby{.id = NewKey(kIdLength, rooms),
                 .code = NewKey(kCodeLength, lobbyIdByCode),
@@ -73,29 +81,44 @@ const Lobby& LobbyRules::Create(const std::string& caller, const NewLobby& reque
     Enter(caller, lobby, request.playerData);
     lobbyIdByCode[lobby.code] = lobby.id;
     Room& room = rooms[lobby.id];
-    room = {std::move(lobby), now()};
+    room = {std::move(lobby), now(), {{caller, now()}}};
     return Changed(room.lobby);
 }
 
-const Lobby& LobbyRules::Join(const std::string& caller, std::string code, const DataMap& playerData) {
+const Lobby& LobbyRules::Join(const std::string& caller, std::string code, const DataMap& playerData,
+                              const std::string& address) {
     Require(code.size() == kCodeLength, Refusal::Invalid, "a code has six characters");
     CheckPlayerData(caller, playerData);
+    const Time time = now();
+    constexpr const char* kGuessing = "too many codes that no lobby has; try again in a minute";
+    failedJoinsByAddress.Check(address, time, kGuessing);
+    failedJoinsByPlayer.Check(caller, time, kGuessing);
     for (char& letter : code) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     const auto found = lobbyIdByCode.find(code);
-    Require(found != lobbyIdByCode.end(), Refusal::NotFound, "no lobby has that code");
+    if (found == lobbyIdByCode.end()) {
+        failedJoinsByAddress.Spend(address, time);
+        failedJoinsByPlayer.Spend(caller, time);
+        throw Refusal(Refusal::NotFound, "no lobby has that code");
+    }
 
-    Lobby& lobby = rooms.at(found->second).lobby;
+    Room& room = rooms.at(found->second);
+    Lobby& lobby = room.lobby;
     if (LobbyMember* returning = FindMember(lobby, caller)) {
         returning->data = playerData;
     } else {
         Require(std::ssize(lobby.players) < lobby.maxPlayers, Refusal::LobbyFull, "the lobby is full");
         Enter(caller, lobby, playerData);
     }
+    room.lastFetch[caller] = time;
     return Changed(lobby);
 }
 
 const Lobby& LobbyRules::Fetch(const std::string& caller, const std::string& lobbyId) {
-    return AsMember(caller, lobbyId).lobby;
+    Room& room = AsMember(caller, lobbyId);
+    room.lastFetch[caller] = now();
+    // Here as well as in the sweep, so that a poll never shows a member who has gone.
+    DropAbsentMembers(room, now());
+    return room.lobby;
 }
 
 const Lobby& LobbyRules::UpdatePlayer(const std::string& caller, const std::string& lobbyId,
@@ -125,13 +148,21 @@ void LobbyRules::Delete(const std::string& caller, const std::string& lobbyId) {
 void LobbyRules::Sweep() {
     const Time time = now();
     for (auto next = rooms.begin(); next != rooms.end();) {
-        const Room& room = next++->second;
-        if (time - room.lastHeartbeat > limits.lobbyLapse) Close(room.lobby.id);
+        Room& room = next++->second;
+        if (time - room.lastHeartbeat > limits.lobbyLapse) {
+            Close(room.lobby.id);
+        } else {
+            DropAbsentMembers(room, time);
+        }
+    }
+    for (Allowances* allowances : {&signInsByAddress, &failedJoinsByAddress, &failedJoinsByPlayer, &createsByPlayer}) {
+        allowances->Sweep(time);
     }
 
     const size_t lapsed = std::erase_if(players, [&](const auto& entry) {
         if (time - entry.second.lastSeen <= limits.signInLapse) return false;
         Leave(entry.first);
+        if (--signInsHeldByAddress[entry.second.address] == 0) signInsHeldByAddress.erase(entry.second.address);
         return true;
     });
     if (lapsed > 0) std::erase_if(playerIdByToken, [&](const auto& entry) { return !players.contains(entry.second); });
@@ -182,13 +213,40 @@ void LobbyRules::Leave(const std::string& playerId) {
     if (found == rooms.end()) return;
     Lobby& lobby = found->second.lobby;
     if (lobby.hostId == playerId) return Close(lobby.id);
-    std::erase_if(lobby.players, [&](const LobbyMember& member) { return member.id == playerId; });
+    // One who was dropped for not polling is no longer there to leave.
+    if (std::erase_if(lobby.players, [&](const LobbyMember& member) { return member.id == playerId; }) == 0) return;
+    found->second.lastFetch.erase(playerId);
     Changed(lobby);
 }
 
 void LobbyRules::Close(std::string lobbyId) {
     lobbyIdByCode.erase(rooms.at(lobbyId).lobby.code);
     rooms.erase(lobbyId);
+}
+
+void LobbyRules::DropAbsentMembers(Room& room, Time time) {
+    Lobby& lobby = room.lobby;
+    const size_t dropped = std::erase_if(lobby.players, [&](const LobbyMember& member) {
+        if (member.id == lobby.hostId || time - room.lastFetch[member.id] <= limits.memberLapse) return false;
+        room.lastFetch.erase(member.id);
+        return true;
+    });
+    if (dropped > 0) Changed(lobby);
+}
+
+void LobbyRules::Allowances::Check(const std::string& key, Time now, const char* reason) const {
+    const auto found = fullAt.find(key);
+    const Time owed = found == fullAt.end() ? Time(0) : found->second - now;
+    Require(owed <= (allowance.burst - 1) * allowance.refill, Refusal::ServiceFull, reason);
+}
+
+void LobbyRules::Allowances::Spend(const std::string& key, Time now) {
+    Time& full = fullAt.try_emplace(key, now).first->second;
+    full = std::max(full, now) + std::chrono::duration_cast<Time>(allowance.refill);
+}
+
+void LobbyRules::Allowances::Sweep(Time now) {
+    std::erase_if(fullAt, [&](const auto& entry) { return entry.second <= now; });
 }
 
 const Lobby& LobbyRules::Changed(Lobby& lobby) const {

@@ -113,7 +113,7 @@ TEST_F(LobbyScreensTest, BadCodesAndAServiceThatGoesDownLeaveTheScreensUsable) {
         wait 0.3
         tap Back
         until Garage)");
-    EXPECT_EQ(log.Count("Fetching the lobby failed"), 1);
+    EXPECT_GE(log.Count("Fetching the lobby failed"), 3) << "it goes on trying";
     EXPECT_EQ(log.Count("Joined with code"), 0);
 }
 

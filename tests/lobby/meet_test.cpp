@@ -1,9 +1,18 @@
+#include <malloc.h>
+#include <set>
+
 #include "engine/online/network_manager.h"
+#include "engine/online/transport.h"
 #include "lobby/meet/avatar.h"
 #include "lobby/meet/meet_challenge_pop_up.h"
 #include "lobby/meet/meet_speech_bubble.h"
 #include "lobby/test_player.h"
 #include "scenes/sets/deck.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime has it; g++ ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace holeshot {
 namespace {
@@ -124,6 +133,70 @@ TEST_F(MeetTest, TheChatEntryCountsCharactersAndNotBytes) {
         expect "峠 at eleven?"
         wait 4
         expect-not eleven)");
+}
+
+/// What the process holds on the heap, which its resident set hides behind the allocator's reserves.
+double HeapMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    const double bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const double bytes = static_cast<double>(mallinfo2().uordblks);
+#endif
+    return bytes / (1024 * 1024);
+}
+
+TEST(MeetFloodTest, AHostileHostCannotCrowdAGuestBeyondTheMeetsPlaces) {
+    const auto host = Transport::Listen({"127.0.0.1", 0}, 1);
+    ASSERT_TRUE(host);
+    TestPlayer guest("Car meet", kOwnLobby, {"127.0.0.1", host->Port()});
+    guest.Play("tap Join");
+    auto& network = guest.Find<NetworkManager>();
+    auto& information = guest.Find<MEET_LobbyInformation>();
+
+    // Sixteen strangers at a time, never the same ones twice, at 12 800 packets a second.
+    constexpr int kPacketsPerFrame = 12'800 / 60;
+    ClientId nextOwner = 100;
+    std::optional<int> peer;
+    const auto flood = [&](int frames, int packetsPerFrame) {
+        for (int frame = 0; frame < frames; ++frame) {
+            while (const auto event = host->Poll()) {
+                if (event->kind == Transport::Event::Kind::Connected) peer = event->peer;
+            }
+            for (int packet = 0; peer && packet < packetsPerFrame; ++packet) {
+                Snapshot snapshot{.client = 1};
+                for (int i = 0; i < kMaxAvatars; ++i) snapshot.avatars.push_back({nextOwner++, Vec3(i, 0, 0)});
+                host->Send(*peer, Encode(snapshot));
+            }
+            guest.session.Frames();
+            const size_t held = network.GetObject().GetAllInChildren<NetworkObject>().size();
+            ASSERT_LE(held, size_t{kMaxAvatars});
+            ASSERT_LE(information.newPlayerAmount, kMaxAvatars);
+        }
+    };
+    // A full meet first, so that what every avatar needs is loaded before the count starts.
+    flood(30, 1);
+    ASSERT_TRUE(peer) << "the guest never connected";
+    ASSERT_EQ(network.GetState(), NetworkManager::State::Client);
+    const double start = HeapMegabytes();
+
+    flood(120, kPacketsPerFrame);
+    EXPECT_LT(HeapMegabytes() - start, 10);
+    EXPECT_EQ(network.GetState(), NetworkManager::State::Client);
+    guest.Play("expect 16/16");
+
+    // A packet with a seventeenth avatar is dropped whole, and the meet stands as it was.
+    const auto owners = [&] {
+        std::set<ClientId> all;
+        for (const NetworkObject* avatar : network.GetObject().GetAllInChildren<NetworkObject>())
+            all.insert(avatar->OwnerId());
+        return all;
+    };
+    const std::set<ClientId> before = owners();
+    Snapshot crowded{.client = 1};
+    for (ClientId owner = 0; owner <= kMaxAvatars; ++owner) crowded.avatars.push_back({owner});
+    host->Send(*peer, Encode(crowded));
+    flood(10, 0);
+    EXPECT_EQ(owners(), before);
 }
 
 }  // namespace

@@ -137,22 +137,84 @@ TEST_F(LobbyApiTest, EnteringAnotherLobbyLeavesTheLast) {
     EXPECT_EQ(Status(Join(stranger, code)), 404);
 }
 
-TEST_F(LobbyApiTest, IdleSignInsAndLobbiesWithoutHeartbeatsLapse) {
+TEST_F(LobbyApiTest, AbsentMembersIdleSignInsAndLobbiesWithoutHeartbeatsLapse) {
     const Lobby before = Current();
-    for (auto waited = 0s; waited <= 600s; waited += 15s) {
-        ASSERT_EQ(Current(), before);
+    Pass(10s);
+    ASSERT_EQ(Current(), before) << "a poll may be ten seconds late";
+    Pass(1s);
+    const Lobby alone = Current();
+    EXPECT_EQ(alone.players.size(), 1u) << "a guest who stopped polling has gone";
+    EXPECT_GT(alone.lastUpdated, before.lastUpdated);
+    EXPECT_EQ(Status({"GET", path, guest.token}), 403);
+
+    for (int beat = 0; beat <= 40; ++beat) {
+        ASSERT_EQ(Current(), alone) << "the host stays, however long it goes without polling";
         ASSERT_EQ(Status({"POST", path + "/heartbeat", host.token}), 200);
         Pass(15s);
     }
     EXPECT_EQ(Status({"GET", path, guest.token}), 401);
-    EXPECT_EQ(Current().players.size(), 1u);
-    EXPECT_GT(Current().lastUpdated, before.lastUpdated);
 
     Pass(30s);
     EXPECT_EQ(Status({"GET", path, host.token}), 200);
     Pass(1s);
     EXPECT_EQ(Status({"GET", path, host.token}), 404);
     EXPECT_EQ(Status(Join(host, code)), 404);
+}
+
+TEST_F(LobbyApiTest, SignInsGuessedCodesAndNewLobbiesAreRationedByAddressAndPlayer) {
+    LobbyRules service{{}, [this] { return now; }};
+    const auto signIn = [&](const std::string& address) {
+        const ApiAnswer answer = Answer(service, {"POST", "/v1/sign-in", "", "", address});
+        return answer.status == 200 ? FromJson<SignIn>(answer.body) : SignIn{};
+    };
+    const auto status = [&](const ApiRequest& request, const std::string& address) {
+        ApiRequest from = request;
+        from.address = address;
+        return Answer(service, from).status;
+    };
+    const auto times = [&](int count, const auto& ask) {
+        std::vector<int> statuses;
+        for (int i = 0; i < count; ++i) statuses.push_back(ask());
+        return statuses;
+    };
+    using testing::Each;
+
+    std::vector<SignIn> household;
+    for (int i = 0; i < 20; ++i) household.push_back(signIn("10.0.0.1"));
+    EXPECT_THAT(household, Each(testing::Field(&SignIn::token, testing::Ne(""))));
+    EXPECT_EQ(signIn("10.0.0.1").token, "") << "the twenty-first from one address";
+    EXPECT_NE(signIn("10.0.0.2").token, "") << "another address";
+    now += 30s;
+    EXPECT_NE(signIn("10.0.0.1").token, "");
+    EXPECT_EQ(signIn("10.0.0.1").token, "");
+
+    const SignIn guesser = household[0], neighbour = household[1], elsewhere = signIn("10.0.0.3");
+    const std::string real = FromJson<Lobby>(Answer(service, Create(elsewhere)).body).code;
+    EXPECT_THAT(times(10, [&] { return status(Join(guesser, "ZZZZZZ"), "10.0.0.1"); }), Each(404));
+    EXPECT_EQ(status(Join(guesser, real), "10.0.0.1"), 429) << "not even the right code gets through";
+    EXPECT_EQ(status(Join(neighbour, real), "10.0.0.1"), 429) << "nor from the same address";
+    EXPECT_EQ(status(Join(guesser, real), "10.0.0.4"), 429) << "nor with the same token";
+    EXPECT_EQ(status(Join(signIn("10.0.0.4"), real), "10.0.0.4"), 200);
+    now += 60s;
+    EXPECT_EQ(status(Join(guesser, real), "10.0.0.1"), 200);
+
+    EXPECT_THAT(times(10, [&] { return status(Create(neighbour), "10.0.0.1"); }), Each(200));
+    EXPECT_EQ(status(Create(neighbour), "10.0.0.1"), 429);
+    now += 10s;
+    EXPECT_EQ(status(Create(neighbour), "10.0.0.1"), 200);
+
+    // Sign-ins kept alive pile up only so far, however slowly they come.
+    int held = static_cast<int>(household.size()) + 1;
+    for (int round = 0; round < 30; ++round) {
+        now += 30s;
+        for (const SignIn& player : household) Answer(service, {"POST", "/v1/sign-in", player.token});
+        const SignIn more = signIn("10.0.0.1");
+        if (!more.token.empty()) household.push_back(more);
+    }
+    EXPECT_EQ(static_cast<int>(household.size()) + 1, held + 19) << "forty at once";
+    now += 601s;
+    service.Sweep();
+    EXPECT_NE(signIn("10.0.0.1").token, "") << "once they have lapsed";
 }
 
 TEST_F(LobbyApiTest, MutatedRequestsAreRefusedWholeOrLeaveASoundLobby) {

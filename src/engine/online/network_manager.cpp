@@ -25,10 +25,20 @@ void NetworkManager::Shutdown() {
 
 void NetworkManager::OnFrame() {
     std::erase_if(avatars, [](const auto& entry) { return !entry.second; });
+    std::optional<Snapshot> newest;
     for (int count = 0; transport && count < kMaxEventsPerFrame; ++count) {
         const auto event = transport->Poll();
         if (!event) break;
-        IsServing() ? HandleAsServer(*event) : HandleAsClient(*event);
+        if (IsServing()) {
+            HandleAsServer(*event);
+        } else if (auto snapshot = HandleAsClient(*event)) {
+            newest = std::move(snapshot);
+        }
+    }
+    // Each of the server's packets tells everything, so a frame needs only its newest: a flood cannot churn avatars.
+    if (newest && transport) {
+        Mirror(*newest);
+        SetState(State::Client);
     }
 }
 
@@ -89,22 +99,21 @@ void NetworkManager::HandleAsServer(const Transport::Event& event) {
     if (NetworkObject* avatar = avatars[client]) avatar->Follow(snapshot->avatars[0]);
 }
 
-void NetworkManager::HandleAsClient(const Transport::Event& event) {
+std::optional<Snapshot> NetworkManager::HandleAsClient(const Transport::Event& event) {
     if (event.kind == Transport::Event::Kind::Disconnected) {
         Log("Meet | {} {}.", state == State::Client ? "Disconnected from" : "No answer from", address.ToString());
-        return Shutdown();
+        Shutdown();
+        return std::nullopt;
     }
-    if (const auto snapshot = DecodeSnapshot(event.packet)) {
-        if (!localId) localId = snapshot->client;
-        Mirror(*snapshot);
-        if (transport) SetState(State::Client);
-    }
+    auto snapshot = DecodeSnapshot(event.packet);
+    if (snapshot && !localId) localId = snapshot->client;
+    return snapshot;
 }
 
 void NetworkManager::Mirror(const Snapshot& snapshot) {
     for (auto next = avatars.begin(); next != avatars.end();) {
         const ClientId owner = next++->first;
-        if (std::ranges::count(snapshot.avatars, owner, &AvatarPose::owner) == 0) Despawn(owner);
+        if (std::ranges::count(snapshot.avatars, owner, &AvatarPose::owner) == 0) Despawn(owner, /*atOnce=*/true);
     }
     for (const AvatarPose& pose : snapshot.avatars) {
         if (NetworkObject* avatar = avatars[pose.owner]) {
@@ -144,9 +153,12 @@ void NetworkManager::Spawn(const AvatarPose& pose) {
     spawned(*GetObject().Instantiate(build, pose.position, glm::normalize(pose.rotation)).Get<NetworkObject>());
 }
 
-void NetworkManager::Despawn(ClientId owner) {
+void NetworkManager::Despawn(ClientId owner, bool atOnce) {
     const auto entry = avatars.extract(owner);
-    if (entry && entry.mapped()) entry.mapped()->GetObject().Destroy();
+    if (!entry || !entry.mapped()) return;
+    // At once, so that an avatar on its way out never counts towards the places of the meet.
+    Object& avatar = entry.mapped()->GetObject();
+    atOnce ? avatar.DestroyNow() : avatar.Destroy();
 }
 
 }  // namespace holeshot

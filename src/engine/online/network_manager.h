@@ -45,12 +45,13 @@ private:
     void SetState(State value);
     bool IsServing() const { return state == State::Server || state == State::Host; }
     void HandleAsServer(const Transport::Event& event);
-    void HandleAsClient(const Transport::Event& event);
+    /// The server's snapshot, when the event brings one.
+    std::optional<Snapshot> HandleAsClient(const Transport::Event& event);
     void Mirror(const Snapshot& snapshot);
     void SendSnapshots();
     ClientId Admit();
     void Spawn(const AvatarPose& pose);
-    void Despawn(ClientId owner);
+    void Despawn(ClientId owner, bool atOnce = false);
 
     State state = State::Offline;
     Task<> opening;

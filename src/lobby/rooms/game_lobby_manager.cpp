@@ -32,7 +32,16 @@ bool GameLobbyManager::IsHost() const {
     return Lobbies().GetLobby() && _localLobbyPlayerData.Id() == Lobbies().GetHostId();
 }
 
-void GameLobbyManager::OnCreate() { Lobbies().OnLobbyUpdated.Listen(*this, &GameLobbyManager::OnServiceUpdate); }
+void GameLobbyManager::OnCreate() {
+    Lobbies().OnLobbyUpdated.Listen(*this, &GameLobbyManager::OnServiceUpdate);
+    Lobbies().OnConnectionLost.Listen(*this, &GameLobbyManager::OnServiceLost);
+}
+
+void GameLobbyManager::OnServiceLost() {
+    _lobbyPlayerDatas.clear();
+    _lobbyData = {};
+    OnConnectionLost();
+}
 
 void GameLobbyManager::StartAs(const std::string& gamertag) {
     _localLobbyPlayerData = {};

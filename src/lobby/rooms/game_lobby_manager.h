@@ -21,6 +21,8 @@ public:
     int GetMapIndex() const { return _lobbyData.MapIndex(); }
 
     Event<> OnLobbyUpdated;
+    /// The lobby stopped answering, and is left.
+    Event<> OnConnectionLost;
 
 private:
     void OnCreate() override;
@@ -28,6 +30,7 @@ private:
     LobbyManager& Lobbies() const { return LobbyManager::Instance(GetEngine()); }
     void StartAs(const std::string& gamertag);
     void OnServiceUpdate();
+    void OnServiceLost();
     void ReadLobby();
 
     std::vector<LobbyPlayerData> _lobbyPlayerDatas;

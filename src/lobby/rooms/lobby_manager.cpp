@@ -77,12 +77,27 @@ Task<> LobbyManager::Heartbeat(std::string lobbyId, int waitSeconds) {
 }
 
 Task<> LobbyManager::Refresh(std::string lobbyId, int waitSeconds) {
+    double lastAnswered = GetClock().RealTime();
     while (true) {
         const LobbyAnswer answer = co_await Service().FetchLobby(lobbyId);
-        if (!answer.lobby) co_return LogWarning("LobbyManager: Fetching the lobby failed: {}", answer.failure);
-        if (answer.lobby->lastUpdated > _lobby->lastUpdated) Hold(answer);
+        if (answer.lobby) {
+            lastAnswered = GetClock().RealTime();
+            if (answer.lobby->lastUpdated > _lobby->lastUpdated) Hold(answer);
+        } else {
+            LogWarning("LobbyManager: Fetching the lobby failed: {}", answer.failure);
+            // One failure is a hiccup, and the next poll makes up for it.
+            if (GetClock().RealTime() - lastAnswered >= lostAfterSeconds) co_return Lose();
+        }
         co_await WaitRealTime(static_cast<float>(waitSeconds));
     }
+}
+
+void LobbyManager::Lose() {
+    Log("LobbyManager: The connection to the lobby was lost.");
+    heartbeat.Stop();
+    if (_lobby->hostId == Service().PlayerId()) Service().DeleteLobby(_lobby->id);
+    _lobby.reset();
+    OnConnectionLost();
 }
 
 void LobbyManager::DeleteIfHost() {

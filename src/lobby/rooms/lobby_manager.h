@@ -26,7 +26,11 @@ public:
 
     int heartbeatWaitTimeSeconds = 15;
     int lobbyRefreshWaitTimeSeconds = 1;
+    /// With no answer to a poll for this long, the lobby is given up.
+    double lostAfterSeconds = 10;
     Event<const Lobby&> OnLobbyUpdated;
+    /// The lobby is no longer held.
+    Event<> OnConnectionLost;
 
 private:
     void OnQuit() override { DeleteIfHost(); }
@@ -39,6 +43,8 @@ private:
     Task<> Heartbeat(std::string lobbyId, int waitSeconds);
     Task<> Refresh(std::string lobbyId, int waitSeconds);
     void DeleteIfHost();
+    /// Called from the refresh routine, which ends with it.
+    void Lose();
 
     std::optional<Lobby> _lobby;
     Task<> heartbeat;

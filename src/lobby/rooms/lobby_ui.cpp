@@ -11,6 +11,12 @@ void LobbyUI::OnCreate() {
     Manager().OnLobbyUpdated.Listen(*this, &LobbyUI::FollowLobby);
 }
 
+void LobbyUI::OnEnable() {
+    // Each lobby entered is a new one, in which nobody is ready yet.
+    _readyButton->GetObject().SetActive(true);
+    FollowLobby();
+}
+
 void LobbyUI::OnLateFrame() {
     _lobbyCodeText->SetText("Lobby code: " + Manager().GetLobbyCode().value_or(""));
     const bool isHost = Manager().IsHost();

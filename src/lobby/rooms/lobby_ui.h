@@ -17,7 +17,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { FollowLobby(); }
+    void OnEnable() override;
     void OnLateFrame() override;
 
     GameLobbyManager& Manager() const { return GameLobbyManager::Instance(GetEngine()); }

@@ -12,6 +12,13 @@ void MainMenuController::OnCreate() {
     _joinButton->onClick.Listen(*this, [] { Log("Join clicked"); });
     _submitCodeButton->onClick.Listen(*this, submit);
     _lobbyCodeText->onSubmit.Listen(*this, submit);
+    GameLobbyManager::Instance(GetEngine()).OnConnectionLost.Listen(*this, &MainMenuController::Lost);
+    usualNote = noteText->Text();
+}
+
+void MainMenuController::Lost() {
+    noteText->SetText("Lost the connection to the lobby. Host or join again.");
+    onLost();
 }
 
 void MainMenuController::Enter(Task<> (MainMenuController::*way)()) {
@@ -22,6 +29,7 @@ Task<> MainMenuController::Host() {
     const bool created = co_await GameLobbyManager::Instance(GetEngine()).CreateLobby();
     if (!created) co_return;
     Log("Host clicked");
+    noteText->SetText(usualNote);
     onEntered();
 }
 
@@ -30,6 +38,7 @@ Task<> MainMenuController::SubmitCode() {
     const bool joined = co_await GameLobbyManager::Instance(GetEngine()).JoinLobby(code);
     if (!joined) co_return;
     Log("Joined with code: {}", code);
+    noteText->SetText(usualNote);
     onEntered();
 }
 

@@ -11,8 +11,12 @@ class MainMenuController : public Component {
 public:
     Ref<Button> _hostButton, _joinButton, _submitCodeButton;
     Ref<TextField> _lobbyCodeText;
+    /// Under the menu's heading; it tells of a lobby that was lost.
+    Ref<Label> noteText;
     /// The player is in a lobby now.
     Event<> onEntered;
+    /// The lobby that the player was in stopped answering.
+    Event<> onLost;
 
 private:
     void OnCreate() override;
@@ -21,8 +25,10 @@ private:
     void Enter(Task<> (MainMenuController::*way)());
     Task<> Host();
     Task<> SubmitCode();
+    void Lost();
 
     Task<> entering;
+    std::string usualNote;
 };
 
 /// Says whether the lobby service can be reached.

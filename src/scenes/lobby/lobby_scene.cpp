@@ -24,9 +24,10 @@ constexpr int kCodeLength = 6;
 /// The panel along the bottom, which leaves the deck in view.
 Object& AddBottomBar(Object& screen) { return AddPanel(screen, "Bar", Place::Bottom(kBarHeight, kMargin, kMargin)); }
 
-void AddBarText(Object& bar, const std::string& heading, const std::string& note) {
+/// Gives the note.
+Label& AddBarText(Object& bar, const std::string& heading, const std::string& note) {
     AddLabel(bar, heading, kHeading, Place::At(anchor::kTopLeft, {28, 22}, {540, 44}), anchor::kLeft);
-    AddLabel(bar, note, Sized(kNote, 20), Place::At(anchor::kTopLeft, {28, 68}, {540, 32}), anchor::kLeft);
+    return AddLabel(bar, note, Sized(kNote, 20), Place::At(anchor::kTopLeft, {28, 68}, {540, 32}), anchor::kLeft);
 }
 
 /// The `index`th from the right.
@@ -52,7 +53,8 @@ MainMenuController& AddMenu(SceneShell& shell, Init& init) {
     AddBackButton(menu, "Lobby").onClick.Listen(shell.places, &Places::LoadMainMenu);
     AddConnectionLamp(menu, init);
     Object& ways = AddBottomBar(menu);
-    AddBarText(ways, "Get your crew together", "Host a lobby for up to 8, or join one by its code.");
+    controller.noteText =
+        AddBarText(ways, "Get your crew together", "Host a lobby for up to 8, or join one by its code.");
     controller._joinButton = AddButton(ways, "Join", BarSlot(1), Emphasis::Plain, "link");
     controller._hostButton = AddButton(ways, "Host", BarSlot(0), Emphasis::Primary, "plus");
     shell.Opens(*controller._joinButton, kJoin);
@@ -140,10 +142,15 @@ void BuildLobbyScene(Scene& scene, GameState& game) {
     shell.AddHandler<LobbyManager>();
     shell.AddHandler<GameLobbyManager>();
     MainMenuController& menu = AddMenu(shell, shell.AddHandler<Init>());
-    menu.onEntered.Listen([&room = AddRoom(shell, camera), &engine = shell.engine] {
+    Object& room = AddRoom(shell, camera);
+    menu.onEntered.Listen([&room, &engine = shell.engine] {
         room.SetActive(true);
         engine.ui.SetFocus(nullptr);
         engine.flow.Activate(kRoom);
+    });
+    menu.onLost.Listen([&room, &engine = shell.engine] {
+        room.SetActive(false);
+        engine.flow.Activate(kMenu);
     });
 }
 
