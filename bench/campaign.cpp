@@ -308,9 +308,8 @@ int main() {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Strip strip;
     const double ms = bench::Milliseconds([&] {
-        if (!std::getenv("NOMODELS")) PrintModels(strip);
+        PrintModels(strip);
         PrintCareer(strip, "campaign: driving well", Driving::Well, kStartingCash);
-        PrintCareer(strip, "campaign: driving well", Driving::Well, 0);
         PrintCareer(strip, "campaign: shifting by the needle", Driving::ByTheNeedle, kStartingCash);
     });
     fmt::print("campaign: {} races in {:.0f} s\n", strip.races, ms / 1000);

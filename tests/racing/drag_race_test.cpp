@@ -167,7 +167,7 @@ TEST_F(DragRaceTest, EachSeriesNeedsABetterCarThanTheOneBefore) {
     const struct {
         int model, induction = 0, engine = 0;
         bool full = false;
-    } winners[] = {{14}, {6}, {15}, {8}, {12}, {13}, {12, 6}, {12, 0, 0, true}};
+    } winners[] = {{14}, {6}, {15}, {8}, {16}, {13}, {12, 6}, {12, 0, 0, true}};
     GetStores().RepairPlayerChoices();
     for (int series = 1; series <= 8; ++series) {
         SCOPED_TRACE(all.series[series].eventName);
