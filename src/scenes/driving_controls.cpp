@@ -12,7 +12,7 @@ constexpr float kSmall = 112, kLarge = 160;
 
 Button& AddControl(Object& row, const char* caption, const char* icon, Key key, float side,
                    Emphasis emphasis = Emphasis::Plain) {
-    Button& button = AddTile(row, caption, icon, Place::Sized(side, side), emphasis);
+    Button& button = AddTile(row, caption, icon, Place::Sized(side, side), emphasis, PressSound::None);
     button.GetObject().Get<Box>()->color.a = 0.9f;
     ShowKey(button, key);
     return button;

@@ -30,7 +30,8 @@ Box& AddOutline(Object& parent, Color color, float width) {
 }
 
 template <class Kind>
-Kind& AddFace(Object& parent, std::string name, const Place& place, Emphasis emphasis) {
+Kind& AddFace(Object& parent, std::string name, const Place& place, Emphasis emphasis,
+              PressSound sound = PressSound::Tap) {
     const bool primary = emphasis == Emphasis::Primary;
     Box& face = AddBox(parent, place, primary ? kAccent : kRaised);
     face.shade = {0.74f, 0.7f, 0.76f, 1};
@@ -42,7 +43,9 @@ Kind& AddFace(Object& parent, std::string name, const Place& place, Emphasis emp
     button.selectedMark = AddBox(object, Place::Fill(), kAccent.WithAlpha(0.22f)).GetObject();
     AddOutline(*button.selectedMark, kAccent, 3);
     button.SetSelected(false);
-    button.onPress.Listen([&audio = parent.GetEngine().GetAudio()] { audio.PlayOneShot("ui/tap"); });
+    if (sound == PressSound::Tap) {
+        button.onPress.Listen([&audio = parent.GetEngine().GetAudio()] { audio.PlayOneShot("ui/tap"); });
+    }
     return button;
 }
 
@@ -113,8 +116,8 @@ Object& AddGrid(Object& parent, const Place& place, Vec2 cellSize, float spacing
     return layout.GetObject();
 }
 
-Button& AddBlankButton(Object& parent, std::string name, const Place& place, Emphasis emphasis) {
-    return AddFace<Button>(parent, std::move(name), place, emphasis);
+Button& AddBlankButton(Object& parent, std::string name, const Place& place, Emphasis emphasis, PressSound sound) {
+    return AddFace<Button>(parent, std::move(name), place, emphasis, sound);
 }
 
 Button& AddButton(Object& parent, const std::string& caption, const Place& place, Emphasis emphasis,
@@ -128,8 +131,8 @@ Button& AddButton(Object& parent, const std::string& caption, const Place& place
 }
 
 Button& AddTile(Object& parent, const std::string& caption, const std::string& icon, const Place& place,
-                Emphasis emphasis) {
-    Button& button = AddBlankButton(parent, caption, place, emphasis);
+                Emphasis emphasis, PressSound sound) {
+    Button& button = AddBlankButton(parent, caption, place, emphasis, sound);
     AddIcon(button.GetObject(), icon, Place::Fill(12, 12, 12, 40), kText);
     AddCaption(button, caption, Sized(kCaption, 25), Place::Bottom(30, 6, 4));
     return button;

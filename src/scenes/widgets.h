@@ -32,15 +32,18 @@ Object& AddGrid(Object& parent, const Place& place, Vec2 cellSize, float spacing
 
 /// Primary is for a screen's one main action.
 enum class Emphasis { Plain, Primary };
+/// Menus answer a press with a tap; the pedals and the gear lever of a car make their own noise.
+enum class PressSound { Tap, None };
 
 /// Only the face and the selection mark, for buttons with contents of their own.
-Button& AddBlankButton(Object& parent, std::string name, const Place& place, Emphasis emphasis = Emphasis::Plain);
+Button& AddBlankButton(Object& parent, std::string name, const Place& place, Emphasis emphasis = Emphasis::Plain,
+                       PressSound sound = PressSound::Tap);
 /// The icon, if any, stands to the left of the caption.
 Button& AddButton(Object& parent, const std::string& caption, const Place& place, Emphasis emphasis = Emphasis::Plain,
                   const std::string& icon = "");
 /// The icon stands above the caption.
 Button& AddTile(Object& parent, const std::string& caption, const std::string& icon, const Place& place,
-                Emphasis emphasis = Emphasis::Plain);
+                Emphasis emphasis = Emphasis::Plain, PressSound sound = PressSound::Tap);
 Button& AddIconButton(Object& parent, std::string name, const std::string& icon,
                       const Place& place = Place::Sized(theme::kControl, theme::kControl));
 Toggle& AddToggle(Object& parent, const std::string& caption, const Place& place);

@@ -18,6 +18,13 @@ TEST(Payout, AddsItsBonuses) {
     EXPECT_THAT(all(LossPayout(race, 600, 120)), testing::ElementsAre(600, 0, 0, 270, 0, 120));
 }
 
+/// How a player drives: by default as the tutorial says.
+struct Style {
+    bool holdsThroughTheLights = false;
+    /// Shifts as the needle passes this share of the red, or, at 0, as the engine hits the limiter.
+    float needle = 0;
+};
+
 class DragRaceTest : public GameTest {
 protected:
     DragRaceHandler& Enter(int series, int stage = 0) {
@@ -30,18 +37,31 @@ protected:
         return Find<DragRaceHandler>();
     }
 
-    /// Shifts as the needle reaches the red. True for a win.
-    bool Drive(DragRaceHandler& race) {
+    /// Drives until the player is past the line, or everyone is. True for a win.
+    bool Drive(DragRaceHandler& race, Style style = {}) {
         EnginePhys_Main& engine = *race.playerEnginePhys;
-        Play("hold Throttle\nwait 4.2");
-        if (race.playerVehicleData->nitrousObject) Play("tap Nitrous");
-        for (int frame = 0; !race.everyoneFinished && frame < 60 * 60; ++frame) {
-            if (engine.currentRPM > engine.maxRPM * 0.9f && engine.currentSpeedMPH > engine.currentGearTopSpeed * 0.85f)
+        Play(style.holdsThroughTheLights ? "hold Throttle" : "tap Throttle");
+        for (int frame = 0; !race.raceStarted && frame < 6 * 60; ++frame) session.Frames();
+        if (!style.holdsThroughTheLights) Play("hold Throttle");
+        const bool nitrous = race.playerVehicleData->nitrousObject != nullptr;
+        for (int frame = 0; !race.everyoneFinished && !PlayerTime(race) && frame < 60 * 60; ++frame) {
+            const bool shift = style.needle > 0 ? engine.currentRPM > engine.maxRPM * style.needle
+                                                : engine.optimalRpm >= engine.maxRPM - 100;
+            if (shift && !engine.isChangingGear) {
+                if (nitrous && engine.currentGear == 0) engine.ToggleNitrous();
                 engine.PressGearUp();
+            }
             session.Frames();
         }
         Play("release Throttle");
         return race.finishedRacers.at(0) == race.playerCar;
+    }
+
+    static std::optional<float> PlayerTime(const DragRaceHandler& race) {
+        for (size_t i = 0; i < race.finishedRacers.size(); ++i) {
+            if (race.finishedRacers[i] == race.playerCar) return race.finishTimes[i];
+        }
+        return std::nullopt;
     }
 
     void PutPastTheLine(DragRaceHandler& race, Object& car) {
@@ -143,8 +163,11 @@ TEST_F(DragRaceTest, EachSeriesNeedsABetterCarThanTheOneBefore) {
             car.*fitting.id = dearest(all.boltOns, [&](auto& part) { return part.boltOnSlot == fitting.slot; });
         }
     };
-    // For each series, a model that wins its hardest race as it stands. The last needs everything on sale.
-    const int winners[] = {14, 6, 15, 9, 8, 16, 12, 12};
+    // For each series, a car that wins its hardest race, which the one before could not. The last needs everything.
+    const struct {
+        int model, induction = 0, engine = 0;
+        bool full = false;
+    } winners[] = {{14}, {6}, {15}, {8}, {16}, {13}, {12, 6}, {12, 0, 0, true}};
     GetStores().RepairPlayerChoices();
     for (int series = 1; series <= 8; ++series) {
         SCOPED_TRACE(all.series[series].eventName);
@@ -152,12 +175,40 @@ TEST_F(DragRaceTest, EachSeriesNeedsABetterCarThanTheOneBefore) {
         if (series > 1) {
             EXPECT_FALSE(Drive(Enter(series, hardest)));
         }
-        CurrentCar() = NewCar(all.vehicles[winners[series - 1]], "");
-        if (series == 7) CurrentCar().InductionID = 4;
-        if (series == 8) buildFully(CurrentCar());
+        const auto& winner = winners[series - 1];
+        CurrentCar() = NewCar(all.vehicles[winner.model], "");
+        CurrentCar().InductionID = winner.induction;
+        CurrentCar().EngineID = winner.engine;
+        if (winner.full) buildFully(CurrentCar());
         const int slot = GetPlayer().CurrentVehicleInventorySlotID;
         EXPECT_TRUE(Drive(Enter(series, hardest)));
         GetPlayer().CurrentVehicleInventorySlotID = slot;
+    }
+}
+
+TEST_F(DragRaceTest, TheAdviceIsAtLeastAsQuickAsItsOpposite) {
+    const struct {
+        const char* opposite;
+        Style style;
+    } opposites[] = {
+        {"holding the throttle through the lights", {.holdsThroughTheLights = true}},
+        {"shifting as the needle nears the red", {.needle = 0.9f}},
+        {"shifting well before the red", {.needle = 0.8f}},
+    };
+    GetStores().RepairPlayerChoices();
+    // The starter, a turbo car and one with a bigger engine than any on sale.
+    for (const int model : {14, 9, 12}) {
+        CurrentCar() = NewCar(GetCatalogues().vehicles[model], "");
+        const auto time = [&](Style style) {
+            DragRaceHandler& race = Enter(1);
+            Drive(race, style);
+            return PlayerTime(race).value_or(kInfinity);
+        };
+        const float advised = time({});
+        for (const auto& [opposite, style] : opposites) {
+            SCOPED_TRACE(fmt::format("{} in model {}", opposite, model));
+            EXPECT_LE(advised, time(style));
+        }
     }
 }
 

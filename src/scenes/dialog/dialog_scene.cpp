@@ -19,9 +19,10 @@ void BuildDialogScene(Scene& scene, GameState& game) {
     box.Get<Box>()->color.a = 1;
     auto& dialog = screen.Add<Dialog>();
     dialog.dialogGroup = &game.content.catalogues.dialogs.front();
-    dialog.characterImage = AddImage(box, nullptr, Place::At(anchor::kBottomLeft, {1, 1}, {288, 384}));
-    dialog.name = AddLabel(box, "", Colored(kHeading, kAccent), Place::Fill(304, 14, 250, 110), anchor::kLeft);
-    dialog.dialog = AddParagraph(box, "", Sized(kBody, 23), Place::Fill(304, 62, 236, 12));
+    // Twice the drawing's size, which keeps it below the menu's side buttons on a wide, short screen.
+    dialog.characterImage = AddImage(box, nullptr, Place::At(anchor::kBottomLeft, {12, 1}, {192, 256}));
+    dialog.name = AddLabel(box, "", Colored(kHeading, kAccent), Place::Fill(224, 14, 250, 110), anchor::kLeft);
+    dialog.dialog = AddParagraph(box, "", Sized(kBody, 23), Place::Fill(224, 62, 236, 12));
     dialog.nextButton =
         AddButton(box, "Next", Place::At(anchor::kTopRight, {14, 14}, {200, kControl}), Emphasis::Primary);
     dialog.nextButton->key = Key::Enter;

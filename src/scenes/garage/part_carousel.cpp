@@ -8,10 +8,12 @@ namespace {
 
 using namespace theme;
 
+constexpr float kTileWidth = 176;
+
 /// The fade effect sets every graphic's alpha, so nothing on a tile is translucent by itself.
 void BuildPartTile(Object& tile, const ItemRaritySO& looks, bool showsPrice) {
     Engine& engine = tile.GetEngine();
-    tile.Add<Widget>(Place::Sized(176, kShelfHeight));
+    tile.Add<Widget>(Place::Sized(kTileWidth, kShelfHeight));
     auto& part = tile.Add<PartButton>();
     part.itemRaritySO = &looks;
     part.itemRarity = AddImage(tile, nullptr);
@@ -56,7 +58,12 @@ ScrollSnap& AddCarousel(Object& page) {
     Button& next = AddIconButton(shelf, "Next", "forward", Place::Right(kControl, 0, 11));
     next.key = Key::Right;
     next.onClick.Listen(snap, &ScrollSnap::SmoothScrollToNextItem);
-    shelf.Add<EachFrame>([&] {
+    Widget& window = *list.GetObject().Get<Widget>();
+    Widget& room = *shelf.Get<Widget>();
+    shelf.Add<EachFrame>([&, inset] {
+        // An odd number of whole tiles about the selected one, so that no name is cut off at an edge.
+        const int tiles = std::max(1, (Truncate((room.Size().x - 2 * inset) / kTileWidth) - 1) | 1);
+        window.SetPlace(Place::At(anchor::kCenter, {0, 0}, {static_cast<float>(tiles) * kTileWidth, kShelfHeight}));
         previous.interactable = snap.IsIndexInRange(snap.SelectedItemIndex() - 1);
         next.interactable = snap.IsIndexInRange(snap.SelectedItemIndex() + 1);
     });

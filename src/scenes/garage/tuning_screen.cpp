@@ -137,10 +137,47 @@ Toggle& AddTuningPage(Object& screen, Object& tabs, Tuner& tuner, const TuningPa
     return tab;
 }
 
+/// Every slider's value, to tell whether any has moved since the screen opened.
+std::vector<float> SliderValues(const Tuner& tuner) {
+    std::vector<float> values;
+    for (const Slider* slider : {tuner.sliderTirePressure.Get(), tuner.sliderSuspension.Get(),
+                                 tuner.sliderHeightFront.Get(), tuner.sliderHeightRear.Get(), tuner.sliderNitrous.Get(),
+                                 tuner.sliderBalance.Get(), tuner.sliderFinalDrive.Get()}) {
+        if (slider) values.push_back(slider->Value());
+    }
+    for (const Ref<Slider>& gear : tuner.gearSlider) values.push_back(gear->Value());
+    return values;
+}
+
+/// Back asks first when the tune has changes that are not saved, as the livery editor does.
+void AddLeaveGuard(SceneShell& shell, Object& screen, Tuner& tuner) {
+    const auto [popup, panel] = AddPopup(shell.scene, "Unsaved", {620, 260});
+    AddLabel(panel, "Leave without saving?", kTitle, Place::Top(56, 28));
+    AddLabel(panel, "The changes to this tune will be lost.", Colored(kBody, kMuted), Place::Top(32, 92, kMargin));
+    Object& row = AddRow(panel, Place::Bottom(76, 32));
+    const auto leave = [&flow = shell.engine.flow] { flow.Send(Signal::Back()); };
+    Button& discard = AddButton(row, "Discard", Place::Left(250));
+    discard.onClick.Listen(popup, &View::Hide);
+    discard.onClick.Listen(leave);
+    Button& stay = AddButton(row, "Keep tuning", Place::Left(250), Emphasis::Primary);
+    stay.key = Key::Escape;
+    stay.onClick.Listen(popup, &View::Hide);
+
+    auto opened = std::make_shared<std::vector<float>>();
+    screen.Get<View>()->onShow.Listen([&tuner, opened] { *opened = SliderValues(tuner); });
+    AddBackButton(screen, "Tuning").onClick.Listen([&tuner, &popup, opened, leave] {
+        if (SliderValues(tuner) != *opened) {
+            popup.Show();
+        } else {
+            leave();
+        }
+    });
+}
+
 }  // namespace
 
 void AddTuningScreen(SceneShell& shell, Object& tiles, VehicleData& car) {
-    Object& screen = shell.AddTitledScreen(kTuningScreen, kGarageHome, "Tuning");
+    Object& screen = shell.AddScreen(kTuningScreen, kGarageHome);
     shell.Opens(AddTile(tiles, "Tuning", "tune", kHomeTile), kTuningScreen);
     auto& tuner = screen.Add<Tuner>(shell.hub);
     tuner.vehicleData = car;
@@ -157,6 +194,7 @@ void AddTuningScreen(SceneShell& shell, Object& tiles, VehicleData& car) {
 
     View& view = *screen.Get<View>();
     view.onShow.Listen(tuner, &Tuner::EnterExitMode);
+    AddLeaveGuard(shell, screen, tuner);
     // Leaving without saving drops the changes.
     view.onHide.Listen([&tuner, &car] {
         tuner.isTuningMode = false;

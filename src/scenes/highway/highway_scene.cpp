@@ -109,18 +109,21 @@ void AddDashboard(Object& screen, EnginePhys_Main& engine) {
              AddLabel(panel, "", kNote, Place::At(anchor::kTopLeft, {112, 34}, {140, 24}), anchor::kLeft));
 }
 
+/// In the sky under the dashboard, where they cover no lane of the road.
 void AddLaneControls(Object& controls, EnginePhys_Main& engine) {
-    constexpr float kSide = 112, kAboveGears = kMargin + 160 + kGap;
-    const auto add = [&](const char* caption, const char* icon, Key key, float y) -> Button& {
-        Button& button = AddTile(controls, caption, icon, Place::At(anchor::kBottomLeft, {kMargin, y}, Vec2(kSide)));
+    constexpr float kSide = 100, kBelowDashboard = kMargin + kControl + kGap;
+    const auto add = [&](const char* caption, const char* icon, Key key, float x) -> Button& {
+        Button& button =
+            AddTile(controls, caption, icon, Place::At(anchor::kTopLeft, {x, kBelowDashboard}, Vec2(kSide)),
+                    Emphasis::Plain, PressSound::None);
         button.GetObject().Get<Box>()->color.a = 0.9f;
         // Clear of the key, whose name is a long one.
-        button.GetObject().GetInChildren<Image>()->GetWidget().SetPlace(Place::At(anchor::kTop, {0, 31}, Vec2(44)));
+        button.GetObject().GetInChildren<Image>()->GetWidget().SetPlace(Place::At(anchor::kTop, {0, 28}, Vec2(40)));
         ShowKey(button, key);
         return button;
     };
-    add("Lane up", "lane_up", Key::Up, kAboveGears + kSide + kGap).onPress.Listen(engine, &EnginePhys_Main::LaneUp);
-    add("Lane down", "lane_down", Key::Down, kAboveGears).onPress.Listen(engine, &EnginePhys_Main::LaneDown);
+    add("Lane up", "lane_up", Key::Up, kMargin).onPress.Listen(engine, &EnginePhys_Main::LaneUp);
+    add("Lane down", "lane_down", Key::Down, kMargin + kSide + kGap).onPress.Listen(engine, &EnginePhys_Main::LaneDown);
 }
 
 }  // namespace
