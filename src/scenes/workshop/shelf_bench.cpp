@@ -3,6 +3,8 @@
 #include "garage/cards/item_tiles.h"
 #include "garage/cards/list_widgets.h"
 #include "garage/cars/warehouse_handlers.h"
+#include "meta/gestures/pointer_drags.h"
+#include "racing/camera_drag_race.h"
 #include "scenes/workshop/benches.h"
 #include "stores/dialogs/dialog_objects.h"
 #include "vehicle/car_templates.h"
@@ -131,13 +133,28 @@ void AddModelPictures(const Bench& bench, Object& column) {
     });
 }
 
-void AddStreamedScene(Object& column) {
-    Object& row = AddShelfRow(column, "Streams");
+/// A view of its own over the strip's, which a finger drags along the ground.
+void AddDraggedView(const Bench& bench, Object& row) {
+    const Object& strip = *bench.shell.scene.Root().GetInChildren<Camera_DragRace>()->CameraHolder;
+    Object& eye = bench.rig.AddChild("Dragged view");
+    auto& camera = eye.Add<Camera>();
+    camera.clearColor = kNight;
+    camera.order = strip.Get<Camera>()->order + 1;
+    eye.Add<CameraMovement>(camera);
+    eye.SetActive(false);
+    AddToggle(row, "Drag the view", Place::Left(200)).onChanged.Listen([&eye, &strip](bool on) {
+        eye.SetPosition(strip.Position());
+        eye.SetRotation(strip.Rotation());
+        eye.SetActive(on);
+    });
+}
+
+void AddStreamedScene(const Bench& bench, Object& column) {
+    Object& row = AddShelfRow(column, "Views");
     // The talk, streamed in over this scene; each press swaps it for a fresh one.
     auto& switcher = row.Add<StreamedSceneSwitcher>();
-    AddButton(row, "Stream the talk in", Place::Left(300)).onClick.Listen([&switcher] {
-        switcher.LoadScene(kDialogScene);
-    });
+    AddButton(row, "Stream a talk", Place::Left(200)).onClick.Listen([&switcher] { switcher.LoadScene(kDialogScene); });
+    AddDraggedView(bench, row);
 }
 
 }  // namespace
@@ -151,7 +168,7 @@ Object& BuildShelfBench(const Bench& bench) {
     AddOwnedCarList(bench, column);
     AddTiles(bench, column);
     AddModelPictures(bench, column);
-    AddStreamedScene(column);
+    AddStreamedScene(bench, column);
     return car.GetObject();
 }
 
