@@ -16,8 +16,8 @@ void UIFlowChecker::OnStart() {
     scenes.Load(0, Scenes::Mode::Additive);
     for (const Scene* scene : scenes.Loaded()) {
         if (scene->Name() != kStartScene && scene->Name() != currentSceneName) scenes.Unload(scene->Name());
+        flow.Activate(nodeToActivate);
     }
-    flow.Activate(nodeToActivate);
 }
 
 }  // namespace holeshot

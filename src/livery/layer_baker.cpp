@@ -40,31 +40,35 @@ Task<> LayerBaker::GiveUp() {
 
 void LayerBaker::LoadLayers() {
     // A layer that the slot has no file for could be painted, but not kept.
-    const size_t files = customLiveryInventory.SlotAt(customLiveryInventoryID)->layers.size();
-    while (textureList.size() > files) textureList.pop_back();
+    const int files = static_cast<int>(customLiveryInventory.SlotAt(customLiveryInventoryID)->layers.size());
+    while (std::ssize(textureList) > files) textureList.pop_back();
     storedLayers = static_cast<int>(textureList.size());
+    lockedLayers.clear();
+    for (int i = storedLayers; i < files; ++i) lockedLayers.emplace_back("Layer " + std::to_string(i + 1));
 
-    for (int i = 0; i < storedLayers; ++i) {
-        LiveryTexture& layer = textureList[i];
+    for (int i = 0; i < files; ++i) {
+        LiveryTexture& layer = i < storedLayers ? textureList[i] : lockedLayers[i - storedLayers];
         customLiveryInventory.LoadTexture(customLiveryInventoryID, i, /*composite=*/false, layer.tex);
         if (layer.tex->Size() == layer.size) continue;
         // The brush works pixel for pixel, so a smaller picture is set in the middle of a whole layer.
         const LiveryTexture small = layer;
         layer.Create(width, height);
-        Flatten({&small, 1}, *layer.tex);
+        Flatten({{&small, 1}}, *layer.tex);
     }
 }
 
 bool LayerBaker::BakeTextures() {
-    Timed([&] { Flatten(textureList, *bakedLayersTexture.tex); });
+    Timed([&] { Flatten({textureList, lockedLayers}, *bakedLayersTexture.tex); });
     return true;
 }
 
-void LayerBaker::Flatten(std::span<const LiveryTexture> layers, Texture& target) {
+void LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Texture& target) {
     Graphics& graphics = GetEngine().graphics;
     graphics.Clear(scratch.get(), kClear);
-    for (const LiveryTexture& layer : layers) {
-        if (layer.enabled && layer.tex) BakeLayer(graphics, *bakeMaterial, layer.tex, layer.offset, *scratch);
+    for (const std::span<const LiveryTexture> layers : stacks) {
+        for (const LiveryTexture& layer : layers) {
+            if (layer.enabled && layer.tex) BakeLayer(graphics, *bakeMaterial, layer.tex, layer.offset, *scratch);
+        }
     }
     const MaterialPtr straighten = graphics.CreateMaterial("Bake/Straighten");
     straighten->SetTexture("_MainTex", scratch);

@@ -65,11 +65,13 @@ protected:
 private:
     void LoadLayers();
     void CheckCanvasMaterial();
-    void Flatten(std::span<const LiveryTexture> layers, Texture& target);
+    void Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Texture& target);
     Task<> GiveUp();
 
     /// How many layers came from the slot's files. No other file is written.
     int storedLayers = 0;
+    /// The slot's layers beyond those of the editor: on the car, over the others, and kept as they are.
+    std::vector<LiveryTexture> lockedLayers;
 };
 
 }  // namespace holeshot

@@ -88,7 +88,12 @@ void VehicleData::SetIntercoolerTextures() {
     UpdateRendererIntercoolerTextures(vehicleObject->engineOffset.x > 0 ? intercoolerObject : nullptr);
 }
 
-void VehicleData::SetBrakeTextures() { DressBrakes(brakeCaliperObject, brakeDiskObject, /*withPictures=*/!editorMode); }
+void VehicleData::SetBrakeTextures() {
+    // A previewed brake counts in the stats, but the wheels show only what the record has fitted.
+    const Vehicle& car = GetVehicle();
+    DressBrakes(car.BrakeCaliperID >= 1 ? brakeCaliperObject : nullptr,
+                car.BrakeDiskID >= 1 ? brakeDiskObject : nullptr, /*withPictures=*/!editorMode);
+}
 
 void VehicleData::LoadTuneData() {
     ReadTune(GetVehicle());

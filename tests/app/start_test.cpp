@@ -28,6 +28,10 @@ TEST(Content, ABadEntryStopsTheStartAndIsNamed) {
          "entry 0, field \"events\", entry 0, field \"opponentVehicleIndex\""},
         {"catalogues/crates.json", "\"itemsTier1\": [", "\"itemsTier1\": [], \"spare\": [", "needs a prize"},
         {"cars/14_mame.json", "\"stockSeatID\": 3", "\"stockSeatID\": 900", "field \"stockSeatID\": lies outside"},
+        // Every car idles at its engine model's own speed, so these would only mislead.
+        {"catalogues/engines.json", "\"maxRPM\"", "\"idleRPM\": 900, \"maxRPM\"", "field \"idleRPM\": is not known"},
+        {"cars/14_mame.json", "\"stockMaxRPM\"", "\"stockIdleRPM\": 800, \"stockMaxRPM\"",
+         "field \"stockIdleRPM\": is not known"},
     };
     for (const auto& [file, from, to, where] : faults) {
         const TempFolder copy;

@@ -1,7 +1,9 @@
 #include "core/number_text.h"
 #include "core/scene_loader.h"
 #include "core/settings_loader.h"
+#include "core/ui_flow_checker.h"
 #include "engine/audio/audio.h"
+#include "stores/dialogs/dialog_objects.h"
 #include "support/game_test.h"
 #include "support/log_capture.h"
 
@@ -104,6 +106,40 @@ TEST_F(CoreTest, TheSwitcherKeepsOneStreamedScene) {
     }
     EXPECT_FALSE(scenes.Find("A"));
     EXPECT_TRUE(switcher.clearScene && switcher.previousScene == scenes.Find("B"));
+}
+
+TEST(UIFlowCheckerTest, AStrayedSceneFetchesTheStartSceneClearsTheOthersAndGoesToItsNodeEachTime) {
+    TempFolder folder;
+    Engine engine{{.dataFolder = folder.Path(), .lockstep = true}};
+    FlowGraph graph{.name = "Flow"};
+    int entered = 0;
+    graph.AddScreen("Home").onEnter = [&] { ++entered; };
+    engine.scenes.Register(kStartScene, [](Scene&) {});
+    engine.scenes.Register("Other", [](Scene&) {});
+    engine.scenes.Register("Alone", [&](Scene& scene) {
+        scene.Root().Add<FlowController>("Home");
+        scene.Root().Add<UIFlowChecker>(graph, "Home");
+    });
+    engine.scenes.Load("Alone");
+    engine.scenes.Load("Other", Scenes::Mode::Additive);
+    const LogCapture log;
+    double now = 0;
+    for (int frame = 0; frame < 3; ++frame) engine.RunFrame(1.0f / 60, now += 1.0 / 60);
+
+    EXPECT_EQ(log.Count("Flow Graph is null, adding Flow"), 1);
+    EXPECT_EQ(engine.flow.Graph(), &graph);
+    EXPECT_EQ(entered, 2) << "once for each of the two scenes it looked at";
+    EXPECT_TRUE(engine.scenes.Find(kStartScene) && engine.scenes.Find("Alone"));
+    EXPECT_FALSE(engine.scenes.Find("Other"));
+}
+
+TEST_F(CoreTest, TheTutorialTakesItsSceneAwayWhenItEndsOrIsSkipped) {
+    PlayNewPlayer();
+    EXPECT_FALSE(GetEngine().scenes.Find(kDialogScene));
+    Play("include pieces/to_garage.play\ntap Back\nuntil \"Welcome to the harbour\"");
+    ASSERT_TRUE(GetEngine().scenes.Find(kDialogScene));
+    Play("tap Skip\nwait 0.3\nexpect-not Mika");
+    EXPECT_FALSE(GetEngine().scenes.Find(kDialogScene));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "garage/cards/vehicle_card.h"
 #include "garage/cars/dealership_handler.h"
 #include "garage/cars/warehouse_handlers.h"
 #include "garage_test.h"
 #include "support/log_capture.h"
 #include "vehicle/tuning_handler.h"
+#include "vehicle/vehicle_stat_math.h"
 
 namespace holeshot {
 namespace {
@@ -43,6 +45,26 @@ TEST_F(CarScreens, TheDealerSellsOnlyWhatIsPaidForAndGrowsAFullWarehouse) {
     EXPECT_TRUE(buy(true, 0));
     EXPECT_EQ(GetPlayer().CurrencyCash, 0);
     EXPECT_EQ(GetPlayer().CurrentVehicleInventorySlotID, slots);
+}
+
+TEST_F(CarScreens, TheCardOfACarShowsTheFlagOfEveryRegionAndTheBadgeOfEveryTier) {
+    auto& card = Find<VehicleCard>();
+    const auto picture = [&](const std::string& name) { return GetEngine().pictures.Get("icons/" + name); };
+    VehicleObject model = GetCatalogues().vehicles[kStarterModel];
+    constexpr const char* kFlags[] = {"none", "usa", "germany", "japan", "italy", "uk", "france", "sweden"};
+    for (int region = 0; region < std::ssize(kFlags); ++region) {
+        model.vehicleRegion = static_cast<VehicleRegion>(region);
+        card.ShowModel(model);
+        EXPECT_EQ(card.flag->sprite, picture(std::string("flags/") + kFlags[region])) << kFlags[region];
+    }
+    for (const int power : {110, 1000, 5000}) {
+        model.stockEnginePower = power;
+        card.ShowModel(model);
+        std::string letter = TierLetter(StockRating(model));
+        std::ranges::transform(letter, letter.begin(), ::tolower);
+        EXPECT_EQ(card.tier->sprite, picture("tiers/" + letter)) << power;
+    }
+    EXPECT_STREQ(TierLetter(StockRating(model)), "X");
 }
 
 TEST_F(CarScreens, ASaleReturnsPartsAndKeepsSpareKitsThatWereNotLoaded) {

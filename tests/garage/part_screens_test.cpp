@@ -80,9 +80,10 @@ TEST_F(PartScreens, APartThatWasJustFittedStaysOnShow) {
     EXPECT_EQ(Car().spoilerObject, &GetCatalogues().spoilers[3]);
 }
 
-TEST_F(PartScreens, TheStockSpoilerShowsWhatFittingItGives) {
-    constexpr int kFalke = 16;
-    GetStores().spoilerInventory.AddRemoveItem({3}, 1);
+TEST_F(PartScreens, TheStockSpoilerAndTipShowWhatFittingThemGives) {
+    constexpr int kFalke = 16, kOwned = 3;
+    GetStores().spoilerInventory.AddRemoveItem({kOwned}, 1);
+    GetStores().exhaustTipInventory.AddRemoveItem({kOwned}, 1);
     for (const int model : {CurrentCar().Id, kFalke}) {
         if (model != CurrentCar().Id) {
             GetStores().warehouse.AddCarByIndex(false, "Gift", model, GetCatalogues().rims);
@@ -90,14 +91,34 @@ TEST_F(PartScreens, TheStockSpoilerShowsWhatFittingItGives) {
             Play("wait 0.5");
             ASSERT_EQ(CurrentCar().Id, kFalke);
         }
-        const int stock = GetCatalogues().vehicles[model].stockSpoilerID;
-        FitLook(Look::Spoiler, 3);
-        Pick<LookEquip>(Look::Spoiler, 0);
-        EXPECT_EQ(Car().spoilerObject, stock > 0 ? &GetCatalogues().spoilers[stock] : nullptr) << model;
-        Find<LookEquip>().EquipSelectedBodyPart();
-        EXPECT_EQ(Car().spoilerObject, stock > 0 ? &GetCatalogues().spoilers[stock] : nullptr) << model;
+        const int spoiler = GetCatalogues().vehicles[model].stockSpoilerID;
+        const SpoilerObject* stockSpoiler = spoiler > 0 ? &GetCatalogues().spoilers[spoiler] : nullptr;
+        const ExhaustTipObject* stockTip = &GetCatalogues().exhaustTips[Model().stockExhaustTipID];
+        const auto showsStock = [&] {
+            return Car().spoilerObject == stockSpoiler && Car().exhaustTipObject == stockTip;
+        };
+        for (const Look menu : {Look::Spoiler, Look::Exhaust}) {
+            FitLook(menu, kOwned);
+            Pick<LookEquip>(menu, 0);
+            EXPECT_TRUE(showsStock()) << model << " preview of " << GetDisplayName(MenuOf(menu).name);
+            Find<LookEquip>().EquipSelectedBodyPart();
+            EXPECT_TRUE(showsStock()) << model << " fitted " << GetDisplayName(MenuOf(menu).name);
+        }
     }
     EXPECT_GT(GetCatalogues().vehicles[kFalke].stockSpoilerID, 0);
+    EXPECT_GT(GetCatalogues().vehicles[kFalke].stockExhaustTipID, 0);
+}
+
+TEST_F(PartScreens, APreviewedBrakeShowsOnlyInPlaceOfOneThatIsFitted) {
+    const Color stock = Car().wheelRendererFront->caliperColor;
+    const int caliper = Open<UpgradeShop>(Upgrade::BrakeCaliper).ButtonList.back()->Id;
+    const Color own = GetCatalogues().boltOns[caliper].spriteColor;
+    ASSERT_NE(own, stock);
+    GetStores().boltOnInventory.AddRemoveItem({caliper}, 1);
+    Pick<UpgradeEquip>(Upgrade::BrakeCaliper, caliper);
+    EXPECT_EQ(Car().wheelRendererFront->caliperColor, stock);
+    Find<UpgradeEquip>().EquipSelectedBodyPart();
+    EXPECT_EQ(Car().wheelRendererFront->caliperColor, own);
 }
 
 TEST_F(PartScreens, OnlyBrakesAndIntercoolersChangeTheStatsInAPreview) {

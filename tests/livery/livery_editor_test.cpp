@@ -172,7 +172,7 @@ TEST_F(LiveryEditorTest, GoesBackToTheBoothWithoutAUsableSlot) {
     }
 }
 
-TEST_F(LiveryEditorTest, KeepsTheLayersThatItHasNoRoomForAndCentresSmallOnes) {
+TEST_F(LiveryEditorTest, KeepsAndShowsTheLayersThatItHasNoRoomForAndCentresSmallOnes) {
     AddSlot(6);
     const Bitmap fifth = Stamped(kBlank, {9, 9}, kYellow);
     Liveries().SaveTexture(fifth, 1, 4, false);
@@ -182,6 +182,7 @@ TEST_F(LiveryEditorTest, KeepsTheLayersThatItHasNoRoomForAndCentresSmallOnes) {
     Play("tap Save");
     EXPECT_EQ(SavedLayer(3), Stamped(kBlank, {128, 64}, kYellow));
     EXPECT_EQ(SavedLayer(4), fifth);
+    EXPECT_EQ(SavedComposite(), Stamped(SavedLayer(3), {9, 9}, kYellow));
     EXPECT_EQ(ListFiles(folder.Path(), ".png").size(), 6u);
 }
 

@@ -202,7 +202,11 @@ TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
     EXPECT_TRUE(liveries.SaveTexture(picture, 1, 1, false) && liveries.LoadTexture(1, 1, false, texture));
     EXPECT_FALSE(liveries.SaveTexture(picture, 1, 2, false) || liveries.SaveTexture(picture, 9, 0, true));
     slots[2].customLivery.LiveryHash = "../escaped";
-    EXPECT_FALSE(liveries.SaveTexture(picture, 2, 0, true));
+    {
+        const LogCapture log;
+        EXPECT_FALSE(liveries.SaveTexture(picture, 2, 0, true));
+        EXPECT_EQ(log.Count("SaveAsync Error: "), 1);
+    }
 
     const std::string composite = folder / (slots[1].customLivery.LiveryHash + ".png");
     for (const std::string& bad :

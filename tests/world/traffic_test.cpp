@@ -35,10 +35,11 @@ protected:
         return body;
     }
 
-    void AddPier(float x) {
-        Object& pier = scene.Add("Pier", {x, -3, 0});
+    /// Under one lane, which a probe of that lane then finds clear.
+    void AddPier(float x, float z) {
+        Object& pier = scene.Add("Pier", {x, -3, z});
         pier.layer = kRoadLayer;
-        pier.Add<BoxCollider>(Vec3(1, 1, 20));
+        pier.Add<BoxCollider>(Vec3(1, 1, 2));
     }
 
     Police_Brain& AddCruiser(RigidBody& player) {
@@ -115,15 +116,32 @@ TEST_F(TrafficTest, StopsForAStandingCarAndHonksOnceAngry) {
     EXPECT_THAT(CountFrames(10, [&] { return horn.IsPlaying(); }), AllOf(Gt(60), Lt(600)));
 }
 
-TEST_F(TrafficTest, SignalsIntoTheFirstLaneThatIsClear) {
-    TrafficCar& car = AddTaxi(0);
+TEST_F(TrafficTest, TakesTheFirstLaneThatIsClearAndSignalsOnlyIfItsKindAlwaysDoes) {
     AddObstacle({16, 0, 0}, 15);
     AddObstacle({12, 0, 5}, 15);
-    AddPier(16);
-    EXPECT_GT(CountFrames(1, [&] { return car.rend->material->GetFloat("_SLBrightness") > 0; }), 20);
+    AddPier(16, -5);
+    TrafficCar& car = AddTaxi(0);
+    EXPECT_EQ(CountFrames(1, [&] { return car.rend->material->GetFloat("_SLBrightness") > 0; }), 0);
     session.Seconds(2);
     EXPECT_EQ(car.GetObject().Position().z, -5);
-    EXPECT_FALSE(car.blinkersFlag);
+    EXPECT_TRUE(car.laneChangeCooldown);
+
+    car.blinkersOn = true;
+    EXPECT_GT(CountFrames(2, [&] { return car.rend->material->GetFloat("_SLBrightness") > 0; }), 40);
+    EXPECT_TRUE(car.blinkersFlag);
+}
+
+TEST_F(TrafficTest, TailLightsAreOnOrFullWhateverTheBraking) {
+    TrafficCar& car = AddTaxi(0);
+    const auto shows = [&](float brightness) { return car.rend->material->GetFloat("_RLBrightness") == brightness; };
+    int braking = 0;
+    EXPECT_EQ(CountFrames(6,
+                          [&] {
+                              braking += shows(1000);
+                              return shows(500) || shows(1000);
+                          }),
+              360);
+    EXPECT_GT(braking, 0) << "it holds its speed with the brake";
 }
 
 TEST_F(TrafficTest, ATriggerClosesOnlyItsOwnSide) {

@@ -115,7 +115,6 @@ void ReadPerformance(const Entry& entry, VehicleObject& into) {
     READ(stockCylinders);
     READ(stockEnginePower);
     READ(stockEngineWeight);
-    READ(stockIdleRPM);
     READ(stockMaxRPM);
     READ(stage);
     READ(stockBoostCurve);

@@ -18,7 +18,6 @@ void ReadOwnFields(const Entry& entry, EngineObject& into) {
     READ(cylinders);
     READ(layout);
     READ(hpCurve);
-    READ(idleRPM);
     READ(maxRPM);
     READ(enginePower);
     READ(engineWeight);

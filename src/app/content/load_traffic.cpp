@@ -33,6 +33,7 @@ void ReadModel(const Entry& entry, TrafficModel& into) {
     REQUIRE(name);
     READ(scale);
     READ(changesLanes);
+    READ(blinkersOn);
     READ(hasAirBrake);
     READ(speed);
     READ(mass);

@@ -11,15 +11,18 @@ void ShowEntry(Image& image, const std::vector<TexturePtr>& pictures, auto value
     if (const TexturePtr* picture = FindAt(pictures, static_cast<int>(value))) image.sprite = *picture;
 }
 
-std::optional<VehicleCard::Country> CountryOf(VehicleRegion region) {
+VehicleCard::Country CountryOf(VehicleRegion region) {
     switch (region) {
-        case VehicleRegion::France: return VehicleCard::Country::France;
-        case VehicleRegion::Germany: return VehicleCard::Country::Germany;
-        case VehicleRegion::Italy: return VehicleCard::Country::Italy;
-        case VehicleRegion::Japan: return VehicleCard::Country::Japan;
         case VehicleRegion::USA: return VehicleCard::Country::USA;
-        default: return std::nullopt;
+        case VehicleRegion::Germany: return VehicleCard::Country::Germany;
+        case VehicleRegion::Japan: return VehicleCard::Country::Japan;
+        case VehicleRegion::Italy: return VehicleCard::Country::Italy;
+        case VehicleRegion::UK: return VehicleCard::Country::UK;
+        case VehicleRegion::France: return VehicleCard::Country::France;
+        case VehicleRegion::Sweden: return VehicleCard::Country::Sweden;
+        case VehicleRegion::None: break;
     }
+    return VehicleCard::Country::Nowhere;
 }
 
 }  // namespace
@@ -33,15 +36,14 @@ void VehicleCard::SetData() {
     }
     ShowEntry(*star, VehicleData.Stars, starAmount);
     ShowEntry(*tier, VehicleData.Tiers, tiers);
-    if (country) ShowEntry(*flag, VehicleData.CountryFlags, *country);
+    ShowEntry(*flag, VehicleData.CountryFlags, country);
     if (engineStage >= EngineStage::Stage1 && engineStage <= EngineStage::Stage6) {
         stage->SetText(fmt::format("Stage {}", static_cast<int>(engineStage) + 1));
     }
 }
 
 void VehicleCard::ShowModel(const VehicleObject& model) {
-    // The badges of the three lowest tiers bear the letters D, C and B.
-    constexpr std::string_view kBadges = "DCBARS";
+    constexpr std::string_view kBadges = "DCBARSX";
     rarity = std::min(model.rarity, Rarity::Legendary);
     starAmount = static_cast<StarAmount>(static_cast<int>(model.rarity) + 1);
     tiers = static_cast<Tier>(std::min(kBadges.find(TierLetter(StockRating(model))), kBadges.size()));

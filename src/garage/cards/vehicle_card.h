@@ -12,13 +12,15 @@ struct VehicleDataSO {
     std::vector<std::string> EngineStages;
 };
 
-enum class Tier { T1, T2, T3, A, R, S };
+/// The badges of the first three bear the letters D, C and B.
+enum class Tier { T1, T2, T3, A, R, S, X };
 
 /// A car's collector's card.
 class VehicleCard : public Component {
 public:
     enum class StarAmount { Zero, One, Two, Three, Four, Five, Red, Green };
-    enum class Country { France, Germany, Italy, Japan, Poland, USA };
+    /// Every region of a model has one, the last for a model from none.
+    enum class Country { France, Germany, Italy, Japan, Poland, USA, UK, Sweden, Nowhere };
     enum class EngineStage { Stage1, Stage2, Stage3, Stage4, Stage5, Stage6 };
 
     /// A value outside its enumeration leaves its part of the card alone.
@@ -31,8 +33,7 @@ public:
     Rarity rarity = Rarity::Common;
     StarAmount starAmount = StarAmount::Zero;
     Tier tiers = Tier::T1;
-    /// None for a country that the cards have no flag for.
-    std::optional<Country> country = Country::France;
+    Country country = Country::France;
     EngineStage engineStage = EngineStage::Stage1;
     Ref<Graphic> cardBackground;
     Ref<Image> border, starBackground, star, tier, flag, vehicle;

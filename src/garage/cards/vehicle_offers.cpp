@@ -14,7 +14,7 @@ void GradientText::ModifyMesh(std::vector<Vertex>& vertices) {
 }
 
 void DL_DisplayVehicleInfo::OnStart() {
-    constexpr const char* kTiers[] = {"T1", "T2", "T3", "A", "R", "S"};
+    constexpr const char* kTiers[] = {"T1", "T2", "T3", "A", "R", "S", "X"};
     const int generalisedStats = (power + weight + grip + aero) / 40;
     generalisedStatsText->SetText(generalisedStats);
     tierText->SetText(kTiers[static_cast<int>(vehicleTier)]);

@@ -31,7 +31,11 @@ void WarehouseHandlerV2::Open() {
         if (!slot.IsFree()) AddButton(warehouse.database[slot.vehicle.Id]).slotIndex = i;
     }
     SortButtons();
-    SelectFirst();
+    // Opening the list must not swap the car the player drives: only a sale, which takes it away, moves to the first.
+    const int current = persistent.GetPlayer().CurrentVehicleInventorySlotID;
+    const auto driven =
+        std::ranges::find(buttonList, current, [](VehicleButtonInfo* button) { return button->slotIndex; });
+    driven == buttonList.end() ? SelectFirst() : (*driven)->OnPressed();
     sellButton->interactable = buttonList.size() > 1;
 }
 

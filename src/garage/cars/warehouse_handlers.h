@@ -11,7 +11,7 @@ class WarehouseHandlerV2 : public CarList {
 public:
     using CarList::CarList;
 
-    /// Lists the cars anew, and selects the first.
+    /// Lists the cars anew, and selects the current one, or the first when it is gone.
     void Open();
     void SetSelection(VehicleButtonInfo& button) override;
     void SelectVehicle();

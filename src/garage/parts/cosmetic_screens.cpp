@@ -117,11 +117,12 @@ void VehicleCustomizeHandlerEquip::Preview(const PartButton& button) {
     }
     const PartInfo* part = button.Id < 0 ? nullptr : &Bin().Part(button.Id);
     if (button.Id == 0 && Menu().stockKit) part = Model().kitDatabase.FindItem(Model().*Menu().stockKit);
-    // Fitted, Stock gives the model's own spoiler, so that is what it shows.
+    // Fitted, Stock gives the model's own spoiler or tip, so that is what it shows.
     if (button.Id == 0 && menuType == MenuType::Spoiler) {
         const int stock = Model().stockSpoilerID;
         part = stock > 0 ? &Bin().Part(stock) : nullptr;
     }
+    if (button.Id == 0 && menuType == MenuType::Exhaust) part = &Bin().Part(Model().stockExhaustTipID);
     ShowOnCar(part, button.Id);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "meta/dialogs/dialog.h"
+#include "meta/interface/bindings.h"
 #include "scenes/scene_shell.h"
 
 namespace holeshot {
@@ -28,6 +29,15 @@ void BuildDialogScene(Scene& scene, GameState& game) {
     dialog.nextButton->key = Key::Enter;
     AddButton(box, "Skip", Place::At(anchor::kBottomRight, {14, 14}, {200, kControl}))
         .onClick.Listen(*screen.Get<View>(), &View::Hide);
+    // Once the talk is over, its scene goes, unless it is all there is. A group that leads on to another shows the box
+    // again at once.
+    screen.Add<EachFrame>([&view = *screen.Get<View>(), &scene, shown = false]() mutable {
+        if (view.IsVisible()) shown = true;
+        Scenes& scenes = scene.GetEngine().scenes;
+        if (!view.IsVisible() && std::exchange(shown, false) && scenes.Active() != &scene) {
+            DialogGroupObject::UnloadDialog(scenes);
+        }
+    });
     screen.Add<TutorialDialog>(game.stores.playerData, dialog);
 
     // Started alone, it has nothing beneath it to go back to.

@@ -96,9 +96,9 @@ VehicleCard& AddVehicleCard(SceneShell& shell, Object& parent, const Place& plac
     auto& card = object.Add<VehicleCard>();
     card.Gradients = &shell.hub.catalogues.rarityLooks;
     card.VehicleData.Stars = Icons(shell.engine, "stars", {"0", "1", "2", "3", "4", "5", "red", "green"});
-    card.VehicleData.Tiers = Icons(shell.engine, "tiers", {"d", "c", "b", "a", "r", "s"});
+    card.VehicleData.Tiers = Icons(shell.engine, "tiers", {"d", "c", "b", "a", "r", "s", "x"});
     card.VehicleData.CountryFlags =
-        Icons(shell.engine, "flags", {"france", "germany", "italy", "japan", "poland", "usa"});
+        Icons(shell.engine, "flags", {"france", "germany", "italy", "japan", "poland", "usa", "uk", "sweden", "none"});
     card.cardBackground = AddBox(object, Place::Fill(), kWhite, 14);
     card.border = AddImage(object, nullptr, Place::Fill(3));
     card.starBackground = AddImage(object, nullptr, Place::Fill(8));

@@ -195,13 +195,14 @@ void BuildLaneTraffic(Object& car, const TrafficModel& model, int lane) {
     driver.speedLimitMax = model.speed;
     driver.baseAggression = model.aggression;
     driver.hasAirBrake = model.hasAirBrake;
+    driver.laneChangeCooldown = model.changesLanes;
+    driver.blinkersOn = model.blinkersOn;
     driver.lightsOn = true;
     // Enough to stop within the length of its probe.
     driver.brakeForce = 2;
 
     auto& cues = car.Add<TrafficCues>();
     cues.car = driver;
-    cues.changesLanes = model.changesLanes;
     cues.horn = car.Add<SoundEmitter>("car/horn");
     cues.horn->fade = SoundFade{25, 80};
 

@@ -17,5 +17,7 @@ Object& BuildEngineBench(const Bench& bench, VehicleData& playerCar);
 Object& BuildCourseBench(const Bench& bench, VehicleData& playerCar);
 Object& BuildStatisticsBench(const Bench& bench);
 Object& BuildSamplesBench(const Bench& bench);
+/// Pieces of screens that no screen of the game uses, each working on the player's own data.
+Object& BuildShelfBench(const Bench& bench);
 
 }  // namespace holeshot

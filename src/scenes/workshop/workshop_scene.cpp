@@ -48,7 +48,7 @@ void BuildWorkshop(Scene& scene, GameState& game) {
             if (open) follow.playerObject = followed;
         };
         show(false);
-        AddTab(tabs, name, Place::Left(190)).onChanged.Listen(show);
+        AddTab(tabs, name, Place::Left(160)).onChanged.Listen(show);
     };
 
     VehicleData& car = BuildPlayerCar(scene.Add("PlayerCar", {0, kRideHeight, 0}), shell.hub, UserType::Player);
@@ -57,6 +57,7 @@ void BuildWorkshop(Scene& scene, GameState& game) {
     addBench("Course", [&](const Bench& bench) -> Object& { return BuildCourseBench(bench, car); });
     addBench("Statistics", BuildStatisticsBench);
     addBench("Samples", BuildSamplesBench);
+    addBench("Shelf", BuildShelfBench);
     tabs.Child(0).Get<Toggle>()->SetOn(true);
 }
 

@@ -61,7 +61,12 @@ void CustomLiveryInventory::AddCustomLiveryToInventory(int layerCount, std::stri
 bool CustomLiveryInventory::SaveTexture(const Bitmap& pixels, int slotId, int layerIndex, bool composite) {
     const std::string png = EncodePng(pixels);
     const auto path = ImagePath(slotId, layerIndex, composite);
-    if (png.empty() || !path) return false;
+    if (png.empty()) return false;
+    if (!path) {
+        complainOfSave("", fmt::format("livery {} has no file for its {}", slotId,
+                                       composite ? "composite" : "layer " + std::to_string(layerIndex)));
+        return false;
+    }
     try {
         if (FileExists(*path) && !DecodePNG(ReadFile(*path))) KeepAsDamaged(*path);
         ReplaceFile(*path, png);

@@ -55,8 +55,9 @@ public:
     bool hasAirBrake = false;
     bool releasedAirBrake = false;
     bool airBrakeFlag = true;
-    /// Both are true when the cool-down is over.
+    /// Whether it may look for a clearer lane: set by its kind of vehicle, and never changed.
     bool laneChangeCooldown = false;
+    /// True when the horn may sound again.
     bool hornCooldown = true;
     float brakeDuration = 0;
     /// The body's drag while it brakes.

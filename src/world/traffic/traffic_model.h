@@ -21,6 +21,8 @@ struct TrafficModel {
     /// Counted from the slow lane. It has a template for each, so naming one twice makes it more common there.
     std::vector<int> lanes;
     bool changesLanes = false;
+    /// Signals all the time, as a slow vehicle does with its hazard lights.
+    bool blinkersOn = false;
     bool hasAirBrake = false;
     float speed = 20;
     float mass = 1000;
