@@ -66,6 +66,16 @@ Task<bool> SaveWholeState(Stores& stores, StatusSink status) {
     co_return allSaved;
 }
 
+Task<bool> CommitStores(Stores& stores, std::vector<Store*> touched) {
+    CapCash(stores);
+    bool allSaved = true;
+    for (Store* store : touched) {
+        const bool saved = co_await store->Save();
+        allSaved &= saved;
+    }
+    co_return allSaved;
+}
+
 Task<bool> LoadWholeState(Stores& stores, StatusSink status) {
     const auto steps = Steps(stores);
     for (const Step& step : steps) {

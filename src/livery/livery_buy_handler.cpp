@@ -3,10 +3,11 @@
 namespace holeshot {
 
 void LiveryBuyHandler::BuyLivery() {
-    if (!persistent.GetPlayer().TryPay({.gold = LiveryPrice})) return;
-    LierySelection->BuyCustomLivery();
-    persistent.playerData.Save();
-    inventory.Save();
+    if (!persistent.ledger.CanPay({.gold = LiveryPrice})) return;
+    persistent.ledger.Run(std::move(Deal("Bought a custom livery slot")
+                                        .Costs({.gold = LiveryPrice})
+                                        .Touches(inventory)
+                                        .Does([selection = LierySelection] { selection->BuyCustomLivery(); })));
     LierySelection->BuildButtons();
     onBought();
 }

@@ -58,13 +58,13 @@ void WarehouseHandlerV2::RenameSelectedVehicle() {
 }
 
 Task<> WarehouseHandlerV2::SellVehicle() {
-    const bool sold = co_await SellCurrentCar(persistent.stores);
+    const bool sold = co_await SellCurrentCar(persistent.stores, persistent.ledger);
     if (sold) Open();
 }
 
 Task<> WarehouseHandler::SellVehicle() {
     const int slot = persistent.GetPlayer().CurrentVehicleInventorySlotID;
-    const bool sold = co_await SellCurrentCar(persistent.stores);
+    const bool sold = co_await SellCurrentCar(persistent.stores, persistent.ledger);
     if (!sold) co_return;
     persistent.GetPlayer().CurrentVehicleInventorySlotID = slot;
     PreviousVehicle();

@@ -87,7 +87,7 @@ void StepAsideWhenDone(Engine& engine, InitControl_MainMenu& control) {
 }  // namespace
 
 void BuildStartScene(Scene& scene, GameState& game) {
-    auto& hub = scene.Add("PersistentPlayer").Add<PersistentPlayer>(game.stores, PlayType::Garage);
+    auto& hub = scene.Add("PersistentPlayer").Add<PersistentPlayer>(game.stores, game.ledger, PlayType::Garage);
     auto& settings = scene.Add("SettingsLoader").Add<SettingsLoader>(hub);
     auto& control = scene.Add("InitControl").Add<InitControl_MainMenu>(hub);
     AddNewPlayerScreen(scene, control);
