@@ -49,6 +49,8 @@ struct Shard {
     int index;
 };
 
+void PrintTo(const Shard& shard, std::ostream* out) { *out << shard.kills->journey << " " << shard.index; }
+
 std::vector<Shard> Shards() {
     std::vector<Shard> shards;
     for (const Kills& kills : kKills) {
