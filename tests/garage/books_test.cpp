@@ -337,31 +337,24 @@ TEST_P(BooksBalance, EveryThingHeldWasBoughtWonOrGivenAndTheMoneyAddsUp) {
     for (const char* model : {"Lampo Freccia", "Hayate Tsuchi RS", "Minato Hako"}) DriveNew(model);
     books = Stocktake();
     cars = Cars();
+    // Out of 100, with what is left for a restart.
+    const struct {
+        int chance;
+        const char* name;
+        std::function<void()> play;
+    } kinds[] = {{60, "a part", [this] { TradePart(); }},   {8, "the booth", [this] { PaintInTheBooth(); }},
+                 {10, "a switch", [this] { SwitchCar(); }}, {5, "the dealer", [this] { BuyCar(); }},
+                 {5, "a sale", [this] { SellCar(); }},      {7, "the menu", [this] { VisitTheMenu(); }}};
     for (int step = 0; step < 120; ++step) {
-        const int roll = random.Range(0, 100);
-        std::string what;
-        if (roll < 60) {
-            TradePart();
-            what = "a part";
-        } else if (roll < 68) {
-            PaintInTheBooth();
-            what = "the booth";
-        } else if (roll < 78) {
-            SwitchCar();
-            what = "a switch";
-        } else if (roll < 83) {
-            BuyCar();
-            what = "the dealer";
-        } else if (roll < 88) {
-            SellCar();
-            what = "a sale";
-        } else if (roll < 95) {
-            VisitTheMenu();
-            what = "the menu";
-        } else {
-            Restart();
-            what = "a restart";
+        int roll = random.Range(0, 100);
+        const char* what = "a restart";
+        for (const auto& kind : kinds) {
+            if ((roll -= kind.chance) >= 0) continue;
+            what = kind.name;
+            kind.play();
+            break;
         }
+        if (roll >= 0) Restart();
         CheckBooks(fmt::format("step {}, {}", step, what));
         if (HasFatalFailure()) return;
     }
