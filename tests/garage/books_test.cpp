@@ -122,7 +122,7 @@ TEST_F(Books, ACarThatCannotBeWrittenIsNotBoughtAndTheDealerSaysSo) {
 
     EXPECT_EQ(GetPlayer().CurrencyCash, price);
     EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), cars);
-    Play("expect \"could not be saved\"\nexpect-not \"Your new car is in the garage\"");
+    Play("expect \"Could not save\"\nexpect-not \"Your new car is in the garage\"");
     Restart();
     EXPECT_EQ(GetPlayer().CurrencyCash, price);
     EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), cars);
