@@ -13,9 +13,7 @@ void LiveryBuyHandler::BuyLivery() {
 }
 
 void LiveryBuyHandler::SaveLiveries() {
-    inventory.Save();
-    persistent.warehouse.Save();
-    persistent.playerData.Save();
+    persistent.ledger.Run(std::move(Deal("Saved the liveries").Touches(inventory).Touches(persistent.warehouse)));
 }
 
 }  // namespace holeshot

@@ -32,7 +32,7 @@ void DailyRewardCalendar::OnStart() {
             LogError("Error parsing FirstClaimedTime: \"{}\" is not a time", player.FirstClaimedTime);
             // In the record too, or every visit would put the next box off again.
             player.FirstClaimedTime = ToIsoUtc(GetClock().UnixSeconds());
-            persistent.playerData.Save();
+            persistent.ledger.Run(Deal("Mended the calendar"));
         }
         firstClaimedTime = ParseIsoUtc(player.FirstClaimedTime).value_or(0);
     }
