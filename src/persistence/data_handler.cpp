@@ -40,17 +40,11 @@ void KeepAsDamaged(const std::string& filePath) {
 }
 
 DataHandler::DataHandler(Worker& files, std::string folder) : files(files), folder(std::move(folder)) {
-    FinishInterruptedCommit();
-}
-
-Task<> DataHandler::FinishInterruptedCommit() {
+    // Before anything else touches the folder, since it drops every file that was being written.
     try {
-        Task<> finishing = files.Run([folder = folder] {
-            if (FileExists(folder)) FinishReplacements(folder);
-        });
-        co_await finishing;
+        if (FileExists(this->folder)) FinishReplacements(this->folder);
     } catch (const std::exception& error) {
-        LogError("Failed to finish the last save in {}: {}", folder, error.what());
+        LogError("Failed to finish the last save in {}: {}", this->folder, error.what());
     }
 }
 

@@ -72,7 +72,6 @@ public:
     static void ComplainOfLoad(const std::string& filePath, std::string_view reason);
 
 private:
-    Task<> FinishInterruptedCommit();
     Task<bool> Save(std::string filePath, std::string token, std::function<std::string()> serialise, Check check,
                     Complaint complain);
     Task<std::string> Read(const std::string& filePath, const std::string& token);
