@@ -21,9 +21,10 @@ public:
     const std::unique_ptr<Content> content;
     DataHandler codec;
     Stores stores;
+    Ledger ledger{stores};
     SceneLoader loader{engine.scenes};
     FlowGraph flowGraph{"Holeshot"};
-    GameState state{*content, stores, loader, flowGraph};
+    GameState state{*content, stores, ledger, loader, flowGraph};
 };
 
 }  // namespace holeshot

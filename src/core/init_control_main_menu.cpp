@@ -37,13 +37,26 @@ Task<> InitControl_MainMenu::CheckForData() {
 Task<> InitControl_MainMenu::AcceptContinue() {
     if (std::exchange(isNewAccount, true)) co_return;
     HideUI();
-    const bool cleared = co_await persistent.ClearDataAsync();
-    // The old account's files could not be set aside, and saving would write over them.
-    if (!cleared && persistent.playerData.FileIsDamaged()) co_return SaveResult(false);
-    SetUpAccount();
+    co_await CreateAccount();
+}
 
+Task<> InitControl_MainMenu::TryAgain() {
+    if (container_SaveFailed) container_SaveFailed->Hide();
+    co_await CreateAccount();
+}
+
+Task<> InitControl_MainMenu::CreateAccount() {
+    // The old account's files could not be set aside, and saving would write over them.
+    if (!oldAccountCleared) oldAccountCleared = co_await persistent.ClearDataAsync();
+    if (!oldAccountCleared) co_return SaveResult(false);
+    co_await SaveNewAccount();
+}
+
+Task<> InitControl_MainMenu::SaveNewAccount() {
+    SetUpAccount();
     bool saved = co_await persistent.SaveDataAsync();
     for (int numTries = 1; !saved && numTries <= kSaveRetries; ++numTries) {
+        SetUpAccount();
         saved = co_await persistent.SaveDataAsync();
         if (saved) break;
         co_await WaitRealTime(kRetrySeconds);
@@ -54,11 +67,13 @@ Task<> InitControl_MainMenu::AcceptContinue() {
 
 void InitControl_MainMenu::SetUpAccount() {
     Player& player = persistent.GetPlayer();
+    if (player.accountCreated) return;
     player.accountCreated = true;
     player.Name = input_Username->Text();
     player.Id = player.Name + std::to_string(generatedID);
     player.Receive(kStartingMoney);
-    persistent.warehouse.AddCar(true, kStarterName, kStarterModel, 0, 0, 0, *rimDb);
+    if (persistent.warehouse.UsedSlotCount() == 0)
+        persistent.warehouse.AddCar(true, kStarterName, kStarterModel, 0, 0, 0, *rimDb);
 }
 
 void InitControl_MainMenu::ConfirmationSignal() { GetEngine().flow.Send(kTosAcceptedSignal); }
@@ -66,6 +81,8 @@ void InitControl_MainMenu::ConfirmationSignal() { GetEngine().flow.Send(kTosAcce
 void InitControl_MainMenu::SaveResult(bool saveResult) {
     if (saveResult) return ConfirmationSignal();
     LogError("SaveDataAsync() failed after multiple attempts");
+    SetLogMessage("Your account could not be saved.");
+    if (container_SaveFailed) container_SaveFailed->Show();
 }
 
 void InitControl_MainMenu::SetLogMessage(const std::string& msg) {

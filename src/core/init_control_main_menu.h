@@ -15,6 +15,8 @@ public:
     explicit InitControl_MainMenu(PersistentPlayer& persistent) : persistent(persistent) {}
 
     Task<> AcceptContinue();
+    /// Bound to the control that the screen shows when the new account could not be saved.
+    Task<> TryAgain();
     void ShowUI() { container_NewPlayer->Show(); }
     void HideUI() { container_NewPlayer->Hide(); }
     void ConfirmationSignal();
@@ -22,6 +24,8 @@ public:
     void SetLogMessage(const std::string& msg);
 
     Ref<View> container_NewPlayer;
+    /// Says that the account could not be saved, and offers to try again.
+    Ref<View> container_SaveFailed;
     Ref<TextField> input_Username;
     Ref<Label> txt_asyncInfo;
     /// The rims whose colours the starter car takes.
@@ -35,10 +39,14 @@ protected:
 
 private:
     Task<> CheckForData();
+    Task<> CreateAccount();
+    /// With a few retries; a failed save puts the stores back, so each attempt sets the account up anew.
+    Task<> SaveNewAccount();
     void SetUpAccount();
     void Report(const std::string& line, LogLevel level = LogLevel::Info);
 
     PersistentPlayer& persistent;
+    bool oldAccountCleared = false;
 };
 
 }  // namespace holeshot

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/whole_state.h"
+#include "core/ledger.h"
 #include "engine/ui/label.h"
 
 namespace holeshot {
@@ -10,7 +10,8 @@ enum class PlayType { Garage, Cruising, Racing, Livery, Meet };
 /// A scene's way to the player's data. It also counts the time played there.
 class PersistentPlayer : public Component {
 public:
-    PersistentPlayer(Stores& stores, PlayType playType) : stores(stores), playType(playType) {}
+    PersistentPlayer(Stores& stores, Ledger& ledger, PlayType playType)
+        : stores(stores), ledger(ledger), playType(playType) {}
 
     Player& GetPlayer() const { return playerData.Record(); }
 
@@ -31,6 +32,8 @@ public:
     void CheckVehicleAchievements() {}
 
     Stores& stores;
+    /// Every change to what the player owns goes through it.
+    Ledger& ledger;
     const Catalogues& catalogues = stores.catalogues;
     PlayerData& playerData = stores.playerData;
     SettingsData& settingsData = stores.settingsData;

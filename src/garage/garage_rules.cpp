@@ -10,6 +10,10 @@ int SellPrice(const VehicleObject& model) {
     return static_cast<int>(std::clamp<int64_t>(model.priceGold * kCashPerGold / 4, 0, kMostForGold));
 }
 
+int OwnPaintOf(const VehicleObject& model, const Vehicle& car) {
+    return FindAt(model.stockPaints, car.ConfiguredPaintID) ? model.stockPaints[car.ConfiguredPaintID]->data.Id : 0;
+}
+
 std::optional<int> StepToCar(const VehicleInventory& warehouse, int from, int step) {
     const int count = warehouse.SlotCount();
     for (int steps = 1; steps <= count; ++steps) {

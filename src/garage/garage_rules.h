@@ -9,6 +9,13 @@ enum class SortType { RarityHi, PriceHi };
 
 /// That share of a price, toward zero.
 constexpr int ShareOf(int price, int percent) { return static_cast<int>(int64_t{price} * percent / 100); }
+/// The booth mixes these for nothing, and the shop does not sell them, so they are never held as parts.
+inline bool IsBoothColour(const PaintObject& paint) {
+    return paint.data.Id > 0 && !paint.canBuy && paint.paintType <= PaintType::Matte;
+}
+/// The model's own paint for the car, which it keeps for nothing.
+int OwnPaintOf(const VehicleObject& model, const Vehicle& car);
+
 /// What the warehouse pays for a car of that model.
 int SellPrice(const VehicleObject& model);
 

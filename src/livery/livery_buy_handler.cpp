@@ -3,18 +3,17 @@
 namespace holeshot {
 
 void LiveryBuyHandler::BuyLivery() {
-    if (!persistent.GetPlayer().TryPay({.gold = LiveryPrice})) return;
-    LierySelection->BuyCustomLivery();
-    persistent.playerData.Save();
-    inventory.Save();
+    if (!persistent.ledger.CanPay({.gold = LiveryPrice})) return;
+    persistent.ledger.Run(std::move(Deal("Bought a custom livery slot")
+                                        .Costs({.gold = LiveryPrice})
+                                        .Touches(inventory)
+                                        .Does([selection = LierySelection] { selection->BuyCustomLivery(); })));
     LierySelection->BuildButtons();
     onBought();
 }
 
 void LiveryBuyHandler::SaveLiveries() {
-    inventory.Save();
-    persistent.warehouse.Save();
-    persistent.playerData.Save();
+    persistent.ledger.Run(std::move(Deal("Saved the liveries").Touches(inventory).Touches(persistent.warehouse)));
 }
 
 }  // namespace holeshot

@@ -6,9 +6,9 @@ namespace holeshot {
 
 void UI_CustomLiveryButton::SelectButton() {
     customLiverySelection->SendLiveryToCar(SlotIndex);
-    PlayerData& playerData = customLiverySelection->persistent.playerData;
-    playerData.Record().CurrentCustomLiverySlotID = SlotIndex;
-    playerData.Save();
+    PersistentPlayer& persistent = customLiverySelection->persistent;
+    persistent.GetPlayer().CurrentCustomLiverySlotID = SlotIndex;
+    persistent.ledger.Run(Deal("Chose a livery"));
 }
 
 void UI_CustomLiverySelection::BuildButtons() {

@@ -38,17 +38,40 @@ struct Archive::Cursor {
     bool writing;
     Json root;
     std::vector<Json*> path{&root};
+    /// For each record being read, the number of its keys read so far.
+    std::vector<size_t> keysRead;
 };
 
 Archive::Archive() : cursor(new Cursor{.writing = true}) {}
 
+/// Copying a value recurses, so a damaged file must not nest without limit. One pass, before parsing: a parser
+/// callback would have the parser look over the whole of each list at the end of every object in it.
+void LimitNesting(std::string_view json) {
+    constexpr int kDeepest = 64;
+    int depth = 0;
+    bool inText = false, escaped = false;
+    for (const char c : json) {
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            Expect(++depth < kDeepest, "less nesting");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 Archive::Archive(std::string_view json) {
-    // Copying a value recurses, so a damaged file must not nest without limit.
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        Expect(depth < 64, "less nesting");
-        return true;
-    };
-    Json root = Json::parse(json, limitDepth);
+    LimitNesting(json);
+    Json root = Json::parse(json);
     cursor.reset(new Cursor{.writing = false, .root = std::move(root)});
 }
 
@@ -72,6 +95,13 @@ std::string Archive::Text() const { return cursor->root.dump(-1, ' ', false, Jso
 void Archive::BeginRecord() {
     if (cursor->writing) cursor->Here() = Json::object();
     Expect(cursor->Here().is_object(), "an object");
+    if (!cursor->writing) cursor->keysRead.push_back(0);
+}
+
+void Archive::EndRecord() {
+    if (cursor->writing) return;
+    Expect(cursor->Here().size() == cursor->keysRead.back(), "no keys but the record's own");
+    cursor->keysRead.pop_back();
 }
 
 size_t Archive::BeginList(size_t length) {
@@ -82,7 +112,10 @@ size_t Archive::BeginList(size_t length) {
 
 bool Archive::EnterField(std::string_view key) {
     const std::string name(key);
-    if (!cursor->writing && !cursor->Here().contains(name)) return false;
+    if (!cursor->writing) {
+        if (!cursor->Here().contains(name)) throw std::runtime_error("expected the key " + name);
+        ++cursor->keysRead.back();
+    }
     cursor->path.push_back(&cursor->Here()[name]);
     return true;
 }

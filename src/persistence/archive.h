@@ -9,7 +9,9 @@
 namespace holeshot {
 
 /// Carries a record's fields to or from JSON. A record lists them once, in `Serialise(Archive&)`, for both ways.
-/// Reading ignores unknown keys, leaves missing fields alone and throws on a value of the wrong type.
+/// Reading throws on a record that lacks one of its keys or holds one that it has not, since the game always writes
+/// every key and a key that is off by one bit would otherwise reset its field in silence; and on a value of the
+/// wrong type.
 class Archive {
 public:
     /// For writing.
@@ -45,6 +47,7 @@ public:
     void Carry(Record& record) {
         BeginRecord();
         record.Serialise(*this);
+        EndRecord();
     }
 
     /// What was written, without blanks.
@@ -54,6 +57,7 @@ private:
     struct Cursor;
 
     void BeginRecord();
+    void EndRecord();
     /// Gives the length that the list has to have.
     size_t BeginList(size_t length);
     bool EnterField(std::string_view key);

@@ -1,5 +1,6 @@
 #include "persistence/data_handler.h"
 
+#include <filesystem>
 #include <utf8.h>
 
 #include "engine/base/files.h"
@@ -10,6 +11,9 @@ namespace {
 
 std::string ReadJson(const std::string& filePath, const std::string& token) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (std::filesystem::file_size(filePath) > DataHandler::kLargestFile) {
+        throw std::length_error("far larger than any save the game writes");
+    }
     const std::string bytes = ReadFile(filePath);
     return DataHandler::EncryptDecrypt(bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0),
                                        token);
@@ -33,6 +37,33 @@ void KeepAsDamaged(const std::string& filePath) {
         copy = fmt::format("{}.damaged.{}", filePath, number);
     }
     ReplaceFile(copy, bytes);
+}
+
+DataHandler::DataHandler(Worker& files, std::string folder) : files(files), folder(std::move(folder)) {
+    // Before anything else touches the folder, since it drops every file that was being written.
+    try {
+        if (FileExists(this->folder)) FinishReplacements(this->folder);
+    } catch (const std::exception& error) {
+        LogError("Failed to finish the last save in {}: {}", this->folder, error.what());
+    }
+}
+
+Task<bool> DataHandler::Commit(std::vector<Staged> staged) {
+    try {
+        Task<> writing = files.Run([folder = folder, staged] {
+            std::vector<FileReplacement> replacements;
+            for (const Staged& file : staged) {
+                KeepIfUnreadable(file.filePath, file.token, file.check);
+                replacements.push_back({file.filePath, EncryptDecrypt(file.json, file.token)});
+            }
+            ReplaceFiles(folder, replacements);
+        });
+        co_await writing;
+        co_return true;
+    } catch (const std::exception& error) {
+        for (const Staged& file : staged) file.complain(file.filePath, error.what());
+    }
+    co_return false;
 }
 
 Task<bool> DataHandler::KeepCopy(std::string filePath) {
@@ -69,17 +100,17 @@ void DataHandler::ComplainOfLoad(const std::string& filePath, std::string_view r
 
 Task<bool> DataHandler::Save(std::string filePath, std::string token, std::function<std::string()> serialise,
                              Check check, Complaint complain) {
+    std::string json;
     try {
-        Task<> writing = files.Run([filePath, token, check, json = serialise()] {
-            KeepIfUnreadable(filePath, token, check);
-            ReplaceFile(filePath, EncryptDecrypt(json, token));
-        });
-        co_await writing;
-        co_return true;
+        json = serialise();
     } catch (const std::exception& error) {
         complain(filePath, error.what());
+        co_return false;
     }
-    co_return false;
+    std::vector<Staged> staged;
+    staged.push_back({std::move(filePath), std::move(token), std::move(json), check, complain});
+    const bool saved = co_await Commit(std::move(staged));
+    co_return saved;
 }
 
 Task<std::string> DataHandler::Read(const std::string& filePath, const std::string& token) {

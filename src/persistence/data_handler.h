@@ -15,7 +15,23 @@ public:
     /// Logs a failure.
     using Complaint = void (*)(const std::string& filePath, std::string_view reason);
 
-    DataHandler(Worker& files, std::string folder) : files(files), folder(std::move(folder)) {}
+    /// A file above this is damaged, and is not read: it would stall the start for minutes.
+    static constexpr uintmax_t kLargestFile = 16 << 20;
+
+    /// Throws when the text does not hold the store's container.
+    using Check = void (*)(std::string_view json);
+
+    /// One file of a commit, with its container already serialised.
+    struct Staged {
+        std::string filePath;
+        std::string token;
+        std::string json;
+        Check check;
+        Complaint complain;
+    };
+
+    /// Finishes or drops, before any other file work, a commit that a kill interrupted.
+    DataHandler(Worker& files, std::string folder);
 
     std::string PathOf(const std::string& fileName) const { return folder + "/" + fileName; }
 
@@ -41,6 +57,10 @@ public:
         co_return std::nullopt;
     }
 
+    /// Writes every file as one transaction: after a kill at any moment the next start finds all of them as before or
+    /// all as after. False, with each file's complaint logged, when it could not.
+    Task<bool> Commit(std::vector<Staged> staged);
+
     /// Keeps the file, if there is one, as "<name>.damaged", ahead of any write asked for later.
     Task<bool> KeepCopy(std::string filePath);
 
@@ -52,9 +72,6 @@ public:
     static void ComplainOfLoad(const std::string& filePath, std::string_view reason);
 
 private:
-    /// Throws when the text does not hold the store's container.
-    using Check = void (*)(std::string_view json);
-
     Task<bool> Save(std::string filePath, std::string token, std::function<std::string()> serialise, Check check,
                     Complaint complain);
     Task<std::string> Read(const std::string& filePath, const std::string& token);

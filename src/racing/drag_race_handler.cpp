@@ -195,37 +195,43 @@ void DragRaceHandler::CompleteRace(bool won) {
     ProgressSlot* slot = persistent.progressInventory.FindObjectInInventory(eventSeriesObject->data.Id);
     Log("CompleteRace(): Slot:{}", Describe(slot));
 
+    // The stage, the payout and any prize car are one deal, so that a prize is never won twice.
+    Deal deal("Raced in " + eventSeriesObject->eventName);
     RaceOutcome outcome{.won = won};
-    if (won && slot) AdvanceSeries(slot->series, outcome);
-    Pay(won);
-    persistent.SaveDataAsync();
+    if (won && slot) {
+        EventSeries advanced = slot->series;
+        AdvanceSeries(deal, advanced, outcome);
+        ProgressInventory& progress = persistent.progressInventory;
+        deal.Touches(progress).Does([&progress, advanced] {
+            if (ProgressSlot* record = progress.FindObjectInInventory(advanced.Id)) record->series = advanced;
+        });
+    }
+    Pay(deal, won);
+    persistent.ledger.Run(std::move(deal));
     onCompleted(outcome);
 }
 
-void DragRaceHandler::AdvanceSeries(EventSeries& record, RaceOutcome& outcome) {
+void DragRaceHandler::AdvanceSeries(Deal& deal, EventSeries& record, RaceOutcome& outcome) {
     AdvanceStage(record, *eventSeriesObject);
     if (record.seriesStage < eventSeriesObject->LastStage()) return;
     Log("Series{} completed", eventSeriesObject->eventName);
     record = {.Id = record.Id};
     outcome.completedSeries = true;
     outcome.prize = eventSeriesObject->vehicleReward;
-    if (outcome.prize) GiveCar(*outcome.prize);
+    if (outcome.prize) GiveCar(deal, *outcome.prize);
 }
 
-void DragRaceHandler::GiveCar(const VehicleObject& model) {
-    VehicleInventory& warehouse = persistent.warehouse;
+void DragRaceHandler::GiveCar(Deal& deal, const VehicleObject& model) {
     Log("Received {}!", model.data.Name);
-    Log("{}", warehouse.EmptySlotCount() > 0
+    Log("{}", persistent.warehouse.EmptySlotCount() > 0
                   ? "There are empty warehouse slots, so selecting the free slot"
                   : "No empty slots, so the rewarded car will be in the final inventory slot");
-    persistent.GetPlayer().CurrentVehicleInventorySlotID = warehouse.NextSlotID();
-    warehouse.AddCarByIndex(true, "Reward", model.data.Id, persistent.rimInventory.database);
-    persistent.SaveDataAsync();
+    deal.GivesCar(persistent.stores, GetRandom(), model, "Reward", /*becomesCurrent=*/true);
 }
 
-void DragRaceHandler::Pay(bool won) {
+void DragRaceHandler::Pay(Deal& deal, bool won) {
     const RacePayout payout = DrawPayout(*eventObject, won, GetRandom());
-    persistent.GetPlayer().Receive(payout.paid);
+    deal.Pays(payout.paid);
     raceEndScreen->bonusText->SetText(payout.bonusCash >= 1 ? fmt::format("Includes a bonus of {}", payout.bonusCash)
                                                             : "");
     raceEndScreen->LerpToNumber(SaturatingAdd(-payout.bonusCash, payout.paid.cash), payout.bonusCash,

@@ -95,9 +95,9 @@ private:
     float RaceTime() const;
     /// True in the frame in which the car is first seen past the line.
     bool NoteFinish(Object& car);
-    void AdvanceSeries(EventSeries& record, RaceOutcome& outcome);
-    void GiveCar(const VehicleObject& model);
-    void Pay(bool won);
+    void AdvanceSeries(Deal& deal, EventSeries& record, RaceOutcome& outcome);
+    void GiveCar(Deal& deal, const VehicleObject& model);
+    void Pay(Deal& deal, bool won);
 
     PersistentPlayer& persistent;
     Task<> countdown;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ledger.h"
 #include "core/scene_loader.h"
 #include "engine/base/address.h"
 #include "engine/ui/flow.h"
@@ -26,6 +27,7 @@ struct Content {
 struct GameState {
     Content& content;
     Stores& stores;
+    Ledger& ledger;
     SceneLoader& loader;
     /// Each builder adds its own screens.
     FlowGraph& flowGraph;

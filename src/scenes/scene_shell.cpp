@@ -36,7 +36,7 @@ SceneShell::SceneShell(Scene& scene, GameState& game, PlayType playType, const s
     : scene(scene),
       engine(scene.GetEngine()),
       game(game),
-      hub(scene.Add("PersistentPlayer").Add<PersistentPlayer>(game.stores, playType)),
+      hub(scene.Add("PersistentPlayer").Add<PersistentPlayer>(game.stores, game.ledger, playType)),
       places(AddHandler<DEBUG_SceneLoaderButtons>(game.loader)),
       ui(AddSafeArea(AddCanvas(scene))),
       wallet(AddWallet(scene, hub)) {

@@ -222,9 +222,9 @@ ScrollView& AddScrollList(Object& parent, std::string name, const Place& place, 
 
 Object& ContentOf(const ScrollView& list) { return list.content->GetObject(); }
 
-View& AddNotice(Object& parent, const std::string& text) {
-    Box& pill = AddBox(parent, Place::At(anchor::kTop, {0, kTopBar}, {460, 48}), kCash, 24);
-    AddIcon(pill.GetObject(), "check", Place::At(anchor::kLeft, {18, 0}, {28, 28}), kNight);
+View& AddNotice(Object& parent, const std::string& text, const char* icon, Color color) {
+    Box& pill = AddBox(parent, Place::At(anchor::kTop, {0, kTopBar}, {460, 48}), color, 24);
+    AddIcon(pill.GetObject(), icon, Place::At(anchor::kLeft, {18, 0}, {28, 28}), kNight);
     AddLabel(pill.GetObject(), text, Colored(kCaption, kNight), Place::Fill(52, 0, 20, 0));
     View& view = pill.GetObject().Add<View>();
     view.slideFrom = {0, 20};

@@ -64,8 +64,8 @@ ScrollView& AddScrollList(Object& parent, std::string name, const Place& place, 
                           float spacing = theme::kGap);
 Object& ContentOf(const ScrollView& list);
 
-/// A line of good news at the top of `parent`, which goes away by itself.
-View& AddNotice(Object& parent, const std::string& text);
+/// A line of news at the top of `parent`, which goes away by itself. Good news by default.
+View& AddNotice(Object& parent, const std::string& text, const char* icon = "check", Color color = theme::kCash);
 
 /// A panel in the middle of the screen, with everything behind it dimmed and out of reach. Hidden until shown.
 struct Popup {

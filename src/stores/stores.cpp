@@ -2,8 +2,63 @@
 
 namespace holeshot {
 
+namespace {
+
+template <auto member>
+Store& Of(Stores& stores) {
+    return stores.*member;
+}
+
+// clang-format off
+constexpr StoreRow kTable[] = {
+    // store                                  whole  cleared  status lines
+    {Of<&Stores::playerData>,                 true,  true,  "Saving Player...",                "Loading Player..."},
+    {Of<&Stores::warehouse>,                  true,  true,  "Saving Warehouse...",             "Loading Warehouse..."},
+    {Of<&Stores::engineInventory>,            true,  true,  "Saving Engine Storage...",        "Loading Engine Storage..."},
+    {Of<&Stores::inductionInventory>,         true,  true,  "Saving Induction Storage...",     "Loading Induction Storage..."},
+    {Of<&Stores::boltOnInventory>,            true,  true,  "Saving Bolt-Ons Storage...",      "Loading Bolt-Ons Storage..."},
+    {Of<&Stores::spoilerInventory>,           true,  true,  "Saving Spoiler Storage...",       "Loading Spoiler Storage..."},
+    {Of<&Stores::accessoryInventory>,         true,  false, "Saving Accessory Storage...",     "Loading Accessory Storage..."},
+    {Of<&Stores::exhaustTipInventory>,        true,  false, "Saving Exhaust Tip Storage...",   "Loading Exhaust Tip Storage..."},
+    {Of<&Stores::neonInventory>,              true,  false, "Saving Neon Storage...",          "Loading Neon Storage..."},
+    {Of<&Stores::windowTintInventory>,        true,  false, "Saving Window Tint Storage...",   "Loading Window Tint Storage..."},
+    {Of<&Stores::liveryInventory>,            true,  false, "Saving Livery Storage...",        "Loading Livery Storage..."},
+    {Of<&Stores::customLiveryInventory>,      true,  false, "Saving Custom Livery Storage...", "Loading Custom Livery Storage..."},
+    {Of<&Stores::rimInventory>,               true,  false, "Saving Rim Storage...",           "Loading Rim Storage..."},
+    {Of<&Stores::tireDesignInventory>,        true,  true,  "Saving Tire Design Storage...",   "Loading Tire Design Storage..."},
+    {Of<&Stores::achievementInventory>,       true,  true,  "Saving Achievement Storage...",   "Loading Achievement Storage..."},
+    {Of<&Stores::progressInventory>,          true,  true,  "Saving Progress Storage...",      "Loading Progress Storage..."},
+    {Of<&Stores::crateInventory>,             true,  true,  "Saving Crate Storage...",         "Loading Crate Storage..."},
+    {Of<&Stores::inbox>,                      true,  false},
+    // The screens that use these load and save them.
+    {Of<&Stores::paintInventory>,             false, true},
+    {Of<&Stores::flameInventory>,             false, false},
+    {Of<&Stores::settingsData>,               false, false},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const StoreRow> StoreTable() { return kTable; }
+
+std::vector<Store*> Stores::All() {
+    std::vector<Store*> all;
+    for (const StoreRow& row : kTable) all.push_back(&row.of(*this));
+    for (KitInventory& kits : kitInventories) all.push_back(&kits);
+    return all;
+}
+
+std::vector<Store*> Stores::Where(bool StoreRow::*pick) {
+    std::vector<Store*> picked;
+    for (const StoreRow& row : kTable) {
+        if (row.*pick) picked.push_back(&row.of(*this));
+    }
+    return picked;
+}
+
 Stores::Stores(DataHandler& codec, Catalogues& all, Random& random)
-    : catalogues(all),
+    : codec(codec),
+      catalogues(all),
       playerData(codec, all.levels),
       settingsData(codec),
       warehouse(codec, all, random),
@@ -29,6 +84,7 @@ Stores::Stores(DataHandler& codec, Catalogues& all, Random& random)
         model.kitInventory =
             &kitInventories.emplace_back(codec, model.kitDatabase, "Kits " + std::to_string(model.data.Id));
     }
+    for (Store* store : All()) store->TakeAsStart();
 }
 
 void Stores::RepairPlayerChoices() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 
 #include "persistence/player_data.h"
 #include "persistence/settings_data.h"
@@ -16,6 +17,24 @@ namespace holeshot {
 inline constexpr int kStarterModel = 14;
 inline constexpr const char* kStarterName = "Sorry for bugs :(";
 
+struct Stores;
+
+/// How the whole state treats one store. Saving, loading and clearing everything read this one table; each store
+/// names its own file and token.
+struct StoreRow {
+    Store& (*of)(Stores&);
+    /// Saved and loaded with the whole state, in the table's order.
+    bool wholeState;
+    /// Emptied for a new account.
+    bool cleared;
+    /// Null for no status line.
+    const char* saving = nullptr;
+    const char* loading = nullptr;
+};
+
+/// Every store but the body-kit stores, which are one for each model.
+std::span<const StoreRow> StoreTable();
+
 /// Everything that the player owns, for the length of a run.
 struct Stores {
     /// Gives each model in `catalogues` its kit store.
@@ -24,6 +43,12 @@ struct Stores {
     /// Gives an empty warehouse the starter car, and points the player's choices at things that exist.
     void RepairPlayerChoices();
 
+    /// The stores of the table, in its order, and then every body-kit store.
+    std::vector<Store*> All();
+    /// Those of the table for which `pick` holds.
+    std::vector<Store*> Where(bool StoreRow::*pick);
+
+    DataHandler& codec;
     const Catalogues& catalogues;
     PlayerData playerData;
     SettingsData settingsData;

@@ -76,14 +76,22 @@ TEST_F(CoreTest, ANewAccountHasItsMoneyAndItsCar) {
     EXPECT_EQ(CurrentCar().Name, "Sorry for bugs :(");
 }
 
-TEST_F(CoreTest, AnAccountThatCannotBeSavedIsTriedFourTimes) {
-    std::filesystem::create_directory(GetStores().inbox.filePath + ".tmp");
+TEST_F(CoreTest, AnAccountThatCannotBeSavedIsTriedFourTimesThenOffersToTryAgain) {
+    const std::string blocked = GetStores().inbox.filePath + ".tmp";
+    std::filesystem::create_directory(blocked);
     const LogCapture log;
-    Play("tap Start\ntap Accept\nwait 3");
-    EXPECT_EQ(log.Count("Failed to save data"), 4);
+    Play("tap Start\nuntil \"New driver\"\ntype Ann\ntap Accept\nwait 3");
+    EXPECT_EQ(log.Count("Failed to save data to file " + GetStores().inbox.filePath), 4);
     EXPECT_EQ(log.Count("retrying"), 3);
     EXPECT_EQ(log.Count("failed after multiple attempts"), 1);
     EXPECT_EQ(GetEngine().scenes.Active()->Name(), "UI_Init");
+    EXPECT_FALSE(GetPlayer().accountCreated);
+
+    Play("expect \"Save failed\"\ntap \"Try again\"\nwait 3\nexpect \"Save failed\"");
+    std::filesystem::remove(blocked);
+    Play("tap \"Try again\"\nuntil \"250 000\"");
+    EXPECT_EQ(GetPlayer().Name, "Ann");
+    EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), 1);
 }
 
 TEST_F(CoreTest, ScenesChangeThroughTheLoadingSceneAndTheLastOneAskedForStays) {

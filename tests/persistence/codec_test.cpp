@@ -57,10 +57,45 @@ TEST_F(CodecTest, FilesHaveTheirKeysInOrder) {
     EXPECT_EQ(Stored().Name, "Añ🚗");
 }
 
-TEST_F(CodecTest, ReadingSkipsAMarkAndUnknownKeys) {
-    const auto json = R"({"Player":{"player":{"Later":[1],"CurrencyGold":7}}})";
+TEST_F(CodecTest, ReadingSkipsAMarkAndRefusesARecordWithAKeyTooManyOrTooFew) {
+    Player saved{.CurrencyCash = 246'171, .CurrencyGold = 7};
+    PlayerContainer container;
+    container.Player.player = saved;
+    const std::string json = ToJson(container);
     WriteFile(store.filePath, "\xEF\xBB\xBF" + DataHandler::EncryptDecrypt(json, store.token));
     EXPECT_EQ(Stored().CurrencyGold, 7);
+
+    const auto flip = [&](std::string_view key) {
+        std::string damaged = json;
+        damaged[damaged.find(key) + 1] ^= 4;
+        return damaged;
+    };
+    const std::string cases[] = {
+        flip("\"CurrencyCash\""),
+        flip("\"Player\""),
+        flip("\"player\""),
+        flip("\"accountCreated\""),
+        std::string(json).insert(json.find("\"Name\""), "\"Later\":[1],"),
+        std::string(json).erase(json.find("\"IsBanned\""), std::string_view("\"IsBanned\":false,").size()),
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(damaged.substr(0, 60));
+        WriteFile(store.filePath, DataHandler::EncryptDecrypt(damaged, store.token));
+        PlayerData fresh(codec, levels);
+        fresh.Record().CurrencyCash = 5;
+        EXPECT_FALSE(Finish(fresh.Load()));
+        EXPECT_TRUE(fresh.FileIsDamaged());
+        EXPECT_EQ(fresh.Record().CurrencyCash, 5);
+    }
+}
+
+TEST_F(CodecTest, AFileFarLargerThanAnySaveIsRefusedAsDamaged) {
+    const std::string json = R"({"Player":{"player":{"Name":")" + std::string(DataHandler::kLargestFile, 'x') + "\"}}}";
+    WriteFile(store.filePath, DataHandler::EncryptDecrypt(json, store.token));
+    const LogCapture log;
+    EXPECT_FALSE(Finish(store.Load()));
+    EXPECT_TRUE(store.FileIsDamaged());
+    EXPECT_EQ(log.Count("far larger than any save"), 1);
 }
 
 TEST_F(CodecTest, SavesKeepTheirMomentAndTheirOrder) {
@@ -121,8 +156,9 @@ TEST_F(CodecTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
         EXPECT_FALSE(saved);
         EXPECT_EQ(log.Count("Failed to save data to file"), 1);
         EXPECT_EQ(ReadFile(settings.filePath), before);
-        Finish(settings.Load());
-        EXPECT_EQ(settings.Record().maxFPS, 60);
+        // What could not be saved is undone, so the game goes on from what the file holds.
+        EXPECT_EQ(settings.Record().maxFPS, 0);
+        EXPECT_TRUE(Finish(settings.Load()));
     }
 }
 

@@ -32,41 +32,54 @@ TEST_F(StoresTest, FilesHaveTheirNamesTokensAndKeys) {
         const char* file;
         const char* token;
         const char* slot;
+        std::function<void()> addSlot;
     };
+    const auto grow = [](auto& store) { return [&store] { store.IncreaseSlotCapacityTemporary(); }; };
     Stores& s = *stores;
     KitInventory& kits = *catalogues.vehicles[14].kitInventory;
     const Format formats[] = {
         {s.playerData, "polydat.json", "[a-z]{8}", nullptr},
         {s.settingsData, "pitlane42.json", "[a-z0-9]{9}", nullptr},
-        {s.warehouse, "warrant.json", "[a-z0-9]{12}", R"("vehicle":{"Name":"New Car","Id":0,"Mileage":0,)"},
-        {s.windowTintInventory, "wind.json", "[a-z0-9]{11}", R"("windowTint":{"Id":0},"amount":0})"},
-        {s.tireDesignInventory, "grip.json", "[0-9]{9}", R"("tireDesign")"},
-        {s.spoilerInventory, "pants.json", "[a-z]{11}", R"("spoiler")"},
-        {s.rimInventory, "base.json", "[a-z]{5}", R"("rim")"},
-        {s.inductionInventory, "duct.json", "[A-Za-z]{8}", R"("induction")"},
-        {s.engineInventory, "enginePhys.json", "[a-z0-9]{6}", R"("engine")"},
-        {s.boltOnInventory, "lighting.json", "[a-z]{26}", R"("boltOn")"},
-        {s.paintInventory, "colors.json", "[a-z]{11}", R"("paint")"},
-        {s.neonInventory, "tokyo.json", "[A-Za-z]{36}", R"("neon")"},
-        {s.liveryInventory, "wrapper.json", "[a-z]{16}", R"("livery")"},
-        {s.exhaustTipInventory, "exit.json", "[A-Za-z]{10}", R"("exhaustTip")"},
-        {s.accessoryInventory, "misc.json", "[a-z0-9]{7}", R"("accessory")"},
-        {s.flameInventory, "ember.json", "[a-z]{5}", R"("flame")"},
-        {kits, "batch98.json", "[a-z0-9]{8}", R"("kit")"},
-        {s.inbox, "cameras.json", "[a-z]{4}", R"("inboxData":{"Name":"","InboxDesc":"","Ont":"","DateRecieved":"",)"},
-        {s.achievementInventory, "achiever.json", "[a-z]{15}", R"("achievement":{"Id":-1,"unlocked":false,)"},
-        {s.progressInventory, "eventsV2.json", "[A-Za-z]{17}",
-         R"("series":{"Id":0,"seriesStage":0,"completed":false,)"},
-        {s.crateInventory, "cubes.json", "[a-z]{8}", R"("crate":{"Id":0},"cratesOpened":0})"},
-        {s.customLiveryInventory, "customlivery.json", "", R"("isEquipped":false,"customLivery":{"LiveryName":)"},
+        {s.warehouse, "warrant.json", "[a-z0-9]{12}", R"("vehicle":{"Name":"New Car","Id":0,"Mileage":0,)",
+         grow(s.warehouse)},
+        {s.windowTintInventory, "wind.json", "[a-z0-9]{11}", R"("windowTint":{"Id":0},"amount":0})",
+         grow(s.windowTintInventory)},
+        {s.tireDesignInventory, "grip.json", "[0-9]{9}", R"("tireDesign")", grow(s.tireDesignInventory)},
+        {s.spoilerInventory, "pants.json", "[a-z]{11}", R"("spoiler")", grow(s.spoilerInventory)},
+        {s.rimInventory, "base.json", "[a-z]{5}", R"("rim")", grow(s.rimInventory)},
+        {s.inductionInventory, "duct.json", "[A-Za-z]{8}", R"("induction")", grow(s.inductionInventory)},
+        {s.engineInventory, "enginePhys.json", "[a-z0-9]{6}", R"("engine")", grow(s.engineInventory)},
+        {s.boltOnInventory, "lighting.json", "[a-z]{26}", R"("boltOn")", grow(s.boltOnInventory)},
+        {s.paintInventory, "colors.json", "[a-z]{11}", R"("paint")", grow(s.paintInventory)},
+        {s.neonInventory, "tokyo.json", "[A-Za-z]{36}", R"("neon")", grow(s.neonInventory)},
+        {s.liveryInventory, "wrapper.json", "[a-z]{16}", R"("livery")", grow(s.liveryInventory)},
+        {s.exhaustTipInventory, "exit.json", "[A-Za-z]{10}", R"("exhaustTip")", grow(s.exhaustTipInventory)},
+        {s.accessoryInventory, "misc.json", "[a-z0-9]{7}", R"("accessory")", grow(s.accessoryInventory)},
+        {s.flameInventory, "ember.json", "[a-z]{5}", R"("flame")", grow(s.flameInventory)},
+        {kits, "batch98.json", "[a-z0-9]{8}", R"("kit")", grow(kits)},
+        {s.inbox, "cameras.json", "[a-z]{4}", R"("inboxData":{"Name":"","InboxDesc":"","Ont":"","DateRecieved":"",)",
+         grow(s.inbox)},
+        {s.achievementInventory, "achiever.json", "[a-z]{15}", R"("achievement":{"Id":0,"unlocked":false,)",
+         grow(s.achievementInventory)},
+        {s.progressInventory, "eventsV2.json", "[A-Za-z]{17}", R"("series":{"Id":0,"seriesStage":0,"completed":false,)",
+         grow(s.progressInventory)},
+        {s.crateInventory, "cubes.json", "[a-z]{8}", R"("crate":{"Id":0},"cratesOpened":0})", grow(s.crateInventory)},
+        {s.customLiveryInventory, "customlivery.json", "", R"("isEquipped":false,"customLivery":{"LiveryName":)",
+         grow(s.customLiveryInventory)},
     };
-    for (const auto& [store, file, token, slot] : formats) {
+    for (const auto& [store, file, token, slot, addSlot] : formats) {
         SCOPED_TRACE(file);
         EXPECT_EQ(store.filePath, folder / file);
         EXPECT_THAT(store.token, testing::MatchesRegex(token));
         if (!slot) continue;
+        // A record without its keys is damaged, so a new slot has to be written.
         WriteJson(store, R"({"Slots":[{}]})");
-        ASSERT_TRUE(Finish(store.Load()) && Finish(store.Save()));
+        EXPECT_FALSE(Finish(store.Load()));
+        EXPECT_TRUE(store.FileIsDamaged());
+        WriteJson(store, R"({"Slots":[]})");
+        ASSERT_TRUE(Finish(store.Load()));
+        addSlot();
+        ASSERT_TRUE(Finish(store.Save()));
         EXPECT_THAT(ReadJson(store), testing::StartsWith(std::string(R"({"Slots":[{)") + slot));
     }
     for (const auto& [name, file] : {std::pair{"Kits", "batch0.json"},
@@ -146,14 +159,17 @@ TEST_F(StoresTest, OnlyTheFirstCarOfAModelClearsItsKits) {
     }
 }
 
-TEST_F(StoresTest, AMessageSurvivesAFailedWrite) {
+TEST_F(StoresTest, AMessageThatCannotBeWrittenIsNotGiven) {
     InboxInventory& inbox = stores->inbox;
     inbox.AddInbox({.Ont = "first"});
     Frames();
     std::filesystem::create_directory(inbox.filePath + ".tmp");
+    const LogCapture log;
     inbox.AddInbox({.Ont = "second"});
     Frames();
-    EXPECT_EQ(inbox.FindObjectSlotID("second"), 1);
+    EXPECT_EQ(log.Count("not saved, and is undone"), 1);
+    EXPECT_EQ(inbox.SlotCount() - inbox.EmptySlots(), 1);
+    EXPECT_EQ(inbox.GetSlots()[0].inboxData.Ont, "first");
 }
 
 TEST_F(StoresTest, AchievementsAndSeriesAreStoredOnce) {

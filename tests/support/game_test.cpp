@@ -12,8 +12,9 @@ void GameTest::Play(const std::string& lines) {
 PersistentPlayer& GameTest::LoadEmptyScene() {
     Scenes& scenes = GetEngine().scenes;
     if (!scenes.IsRegistered("Empty")) {
-        scenes.Register(
-            "Empty", [this](Scene& scene) { scene.Add("Hub").Add<PersistentPlayer>(GetStores(), PlayType::Garage); });
+        scenes.Register("Empty", [this](Scene& scene) {
+            scene.Add("Hub").Add<PersistentPlayer>(GetStores(), GetLedger(), PlayType::Garage);
+        });
     }
     LoadScene("Empty");
     return Find<PersistentPlayer>();

@@ -34,6 +34,7 @@ protected:
     // These change with a restart.
     Engine& GetEngine() { return session.GetEngine(); }
     Stores& GetStores() { return session.GetGame().stores; }
+    Ledger& GetLedger() { return session.GetGame().ledger; }
     const Catalogues& GetCatalogues() { return GetStores().catalogues; }
     Player& GetPlayer() { return GetStores().playerData.Record(); }
     Vehicle& CurrentCar() {

@@ -1,8 +1,12 @@
 #include "engine/base/files.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <unistd.h>
 
@@ -51,6 +55,66 @@ private:
 };
 
 constexpr int kOverwrite = O_WRONLY | O_CREAT | O_TRUNC;
+constexpr std::string_view kStaged = ".tmp";
+constexpr std::string_view kJournal = "/replacing.journal";
+
+/// Lets a test see each step of the file work (HOLESHOT_FILE_TRACE names a file to append them to) and stop the
+/// game with SIGKILL just before the step that HOLESHOT_KILL_AT_FILE_STEP counts to, from 1.
+class Steps {
+public:
+    static Steps& Get() {
+        static Steps steps;
+        return steps;
+    }
+
+    void Before(std::string_view kind, const std::string& path) {
+        if (!trace && killAt == 0) return;
+        const std::scoped_lock lock(mutex);
+        ++count;
+        if (trace) {
+            std::fprintf(trace, "%lld %.*s %s\n", count, static_cast<int>(kind.size()), kind.data(), path.c_str());
+            std::fflush(trace);
+        }
+        if (count == killAt) raise(SIGKILL);
+    }
+
+    /// After each whole replacement, with what the folder then holds.
+    void Done(const std::string& folder) {
+        if (!trace) return;
+        const std::scoped_lock lock(mutex);
+        std::fprintf(trace, "%lld done %llu\n", count, static_cast<unsigned long long>(FolderDigest(folder)));
+        std::fflush(trace);
+    }
+
+private:
+    Steps() {
+        if (const char* path = std::getenv("HOLESHOT_FILE_TRACE")) trace = std::fopen(path, "a");
+        if (const char* step = std::getenv("HOLESHOT_KILL_AT_FILE_STEP")) killAt = std::atoll(step);
+    }
+
+    std::mutex mutex;
+    std::FILE* trace = nullptr;
+    long long killAt = 0;
+    long long count = 0;
+};
+
+void Rename(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) Fail(to);
+}
+
+void SyncFolder(const std::string& folder) { File(folder, O_RDONLY | O_DIRECTORY).Sync(); }
+
+std::string StagedPath(const std::string& path) { return path + std::string(kStaged); }
+
+void WriteSynced(const std::string& path, std::string_view bytes) {
+    File file(path, kOverwrite);
+    file.Write(bytes);
+    file.Sync();
+}
+
+bool IsAside(std::string_view name) {
+    return name.ends_with(kStaged) || name.ends_with(kJournal.substr(1)) || name.find(".damaged") != name.npos;
+}
 
 }  // namespace
 
@@ -64,16 +128,85 @@ void WriteFile(const std::string& path, std::string_view bytes) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = StagedPath(path);
     try {
-        File file(temporary, kOverwrite);
-        file.Write(bytes);
-        file.Sync();
-        if (rename(temporary.c_str(), path.c_str()) != 0) Fail(path);
+        Steps::Get().Before("stage", path);
+        WriteSynced(temporary, bytes);
+        Steps::Get().Before("replace", path);
+        Rename(temporary, path);
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
         throw;
     }
+    Steps::Get().Done(fs::path(path).parent_path());
+}
+
+void ReplaceFiles(const std::string& folder, const std::vector<FileReplacement>& files) {
+    if (files.size() == 1) return ReplaceFile(files[0].path, files[0].bytes);
+    if (files.empty()) return;
+    const std::string journal = folder + std::string(kJournal);
+    const size_t prefix = folder.size() + 1;
+    std::string names;
+    try {
+        for (const FileReplacement& file : files) {
+            if (!file.path.starts_with(folder + "/"))
+                throw std::invalid_argument(file.path + " lies outside " + folder);
+            Steps::Get().Before("stage", file.path);
+            WriteSynced(StagedPath(file.path), file.bytes);
+            names += file.path.substr(prefix) + "\n";
+        }
+        // Once the journal is in place, the replacements are decided: a start after a kill completes them.
+        Steps::Get().Before("stage", journal);
+        WriteSynced(StagedPath(journal), names);
+        Steps::Get().Before("decide", journal);
+        Rename(StagedPath(journal), journal);
+        SyncFolder(folder);
+    } catch (const std::exception&) {
+        for (const FileReplacement& file : files) unlink(StagedPath(file.path).c_str());
+        unlink(StagedPath(journal).c_str());
+        throw;
+    }
+    // From here on a failure leaves the journal for the next start to finish.
+    for (const FileReplacement& file : files) {
+        Steps::Get().Before("replace", file.path);
+        Rename(StagedPath(file.path), file.path);
+    }
+    SyncFolder(folder);
+    Steps::Get().Before("forget", journal);
+    if (unlink(journal.c_str()) != 0) Fail(journal);
+    // A journal that came back after a power cut would replay over the next replacements' staged files.
+    SyncFolder(folder);
+    Steps::Get().Done(folder);
+}
+
+void FinishReplacements(const std::string& folder) {
+    const std::string journal = folder + std::string(kJournal);
+    if (FileExists(journal)) {
+        const std::string names = ReadFile(journal);
+        for (size_t start = 0, end; (end = names.find('\n', start)) != names.npos; start = end + 1) {
+            const std::string path = folder + "/" + names.substr(start, end - start);
+            if (FileExists(StagedPath(path))) Rename(StagedPath(path), path);
+        }
+        SyncFolder(folder);
+        if (unlink(journal.c_str()) != 0) Fail(journal);
+    }
+    for (const std::string& staged : ListFiles(folder, kStaged)) unlink((folder + "/" + staged).c_str());
+    SyncFolder(folder);
+}
+
+uint64_t FolderDigest(const std::string& folder) {
+    // FNV-1a over each name and its bytes, in order.
+    uint64_t digest = 14695981039346656037u;
+    const auto mix = [&](std::string_view bytes) {
+        for (const char byte : bytes) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211u;
+        digest = (digest ^ 0xff) * 1099511628211u;
+    };
+    for (const std::string& name : ListFiles(folder, "")) {
+        if (IsAside(name)) continue;
+        mix(name);
+        mix(ReadFile(folder + "/" + name));
+    }
+    return digest;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view ending) {

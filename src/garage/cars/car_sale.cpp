@@ -1,6 +1,5 @@
 #include "garage/cars/car_sale.h"
 
-#include "core/whole_state.h"
 #include "engine/base/log.h"
 #include "garage/garage_rules.h"
 #include "garage/parts/part_bin.h"
@@ -9,22 +8,27 @@
 namespace holeshot {
 namespace {
 
-/// The intercooler, the cabin, lights, neons, paint and wrap go with the car.
-void Strip(const Vehicle& car, KitInventory& kits, Stores& stores) {
-    const auto giveBack = [](PartBin bin, std::initializer_list<int> ids) {
+/// The intercooler, the cabin, lights, neons, paint and wrap go with the car, and so do the model's own rims and
+/// tires.
+void Strip(const Vehicle& car, const VehicleObject& model, Stores& stores) {
+    const int ownRim =
+        FindAt(model.stockRims, car.ConfiguredWheelID) ? model.stockRims[car.ConfiguredWheelID]->data.Id : 0;
+    const int ownTire = model.stockTireDesign ? model.stockTireDesign->data.Id : 0;
+    const auto giveBack = [](PartBin bin, std::initializer_list<int> ids, int own = 0) {
         for (const int id : ids) {
-            if (id > 0) bin.Add(id, 1);
+            if (id > 0 && id != own) bin.Add(id, 1);
         }
     };
+    KitInventory& kits = *model.kitInventory;
     giveBack(stores.engineInventory, {car.EngineID});
     giveBack(stores.inductionInventory, {car.InductionID});
     giveBack(stores.boltOnInventory,
              {car.IntakeID, car.BrakeCaliperID, car.BrakeDiskID, car.SpringID, car.PistonID, car.NitrousID,
               car.HeadersID, car.ClutchID, car.EcuID, car.DrivetrainID, car.ExhaustID, car.WeightKitID, car.TiresID});
     for (const KitFitting& fitting : kKitFittings) giveBack(kits, {car.*fitting.id});
-    giveBack(stores.rimInventory, {car.RimFrontID, car.RimRearID});
+    giveBack(stores.rimInventory, {car.RimFrontID, car.RimRearID}, ownRim);
     giveBack(stores.windowTintInventory, {car.WindowTintID});
-    giveBack(stores.tireDesignInventory, {car.TireFrontDesignID, car.TireRearDesignID});
+    giveBack(stores.tireDesignInventory, {car.TireFrontDesignID, car.TireRearDesignID}, ownTire);
     giveBack(stores.exhaustTipInventory, {car.ExhaustTipID});
     giveBack(stores.spoilerInventory, {car.TrunkSpoilerID});
 }
@@ -36,7 +40,7 @@ bool CanSell(const VehicleInventory& warehouse) {
 
 }  // namespace
 
-Task<bool> SellCurrentCar(Stores& stores) {
+Task<bool> SellCurrentCar(Stores& stores, Ledger& ledger) {
     VehicleInventory& warehouse = stores.warehouse;
     if (!CanSell(warehouse)) co_return false;
     const int slot = warehouse.OwnedSlotOrFirst(stores.playerData.Record().CurrentVehicleInventorySlotID);
@@ -47,12 +51,17 @@ Task<bool> SellCurrentCar(Stores& stores) {
     // A second tap may have sold it meanwhile.
     if (warehouse.SlotAt(slot)->vehicle.Id != model.data.Id || !CanSell(warehouse)) co_return false;
 
-    Strip(warehouse.SlotAt(slot)->vehicle, *model.kitInventory, stores);
-    warehouse.RemoveVehicle(slot);
-    stores.playerData.Record().Receive({.cash = SellPrice(model)});
-    model.kitInventory->Save();
-    SaveWholeState(stores, {});
-    co_return true;
+    Deal deal("Sold " + model.data.Name);
+    deal.Pays({.cash = SellPrice(model)}).Touches(warehouse).Touches(*model.kitInventory);
+    deal.Touches(stores.engineInventory).Touches(stores.inductionInventory).Touches(stores.boltOnInventory);
+    deal.Touches(stores.rimInventory).Touches(stores.windowTintInventory).Touches(stores.tireDesignInventory);
+    deal.Touches(stores.exhaustTipInventory).Touches(stores.spoilerInventory);
+    deal.Does([&stores, &warehouse, &model, slot] {
+        Strip(warehouse.SlotAt(slot)->vehicle, model, stores);
+        warehouse.RemoveVehicle(slot);
+    });
+    const bool sold = co_await ledger.Run(std::move(deal));
+    co_return sold;
 }
 
 }  // namespace holeshot

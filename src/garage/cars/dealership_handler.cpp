@@ -31,21 +31,21 @@ void DealershipHandler::SetSelection(VehicleButtonInfo& button) {
     onSelected(model);
 }
 
-void DealershipHandler::BuyVehicle() {
-    if (!selectedButton) return;
+Task<> DealershipHandler::BuyVehicle() {
+    if (!selectedButton) co_return;
     const VehicleObject& model = *selectedButton->vehicleObject;
-    Player& player = persistent.GetPlayer();
-    if (!model.canBuy || !player.TryPay(PriceOf(model))) return;
+    if (!model.canBuy || !persistent.ledger.CanPay(PriceOf(model))) co_return;
     Log("Player bought car: {} for {} cash and {} gold.", model.data.Name, model.priceCash, model.priceGold);
+    Log("{}", persistent.warehouse.EmptySlotCount() > 0
+                  ? "There are empty warehouse slots, so selecting the free slot"
+                  : "No empty slots, so the car will be in the final inventory slot");
 
-    VehicleInventory& warehouse = persistent.warehouse;
-    Log("{}", warehouse.EmptySlotCount() > 0 ? "There are empty warehouse slots, so selecting the free slot"
-                                             : "No empty slots, so the car will be in the final inventory slot");
-    player.CurrentVehicleInventorySlotID = warehouse.NextSlotID();
-    warehouse.AddCarByIndex(/*rewarded=*/true, "NEW CAR", model.data.Id, persistent.rimInventory.database);
-    persistent.playerData.Save();
-    warehouse.Save();
-    onBought();
+    Deal deal("Bought " + model.data.Name);
+    deal.Costs(PriceOf(model)).GivesCar(persistent.stores, GetRandom(), model, "NEW CAR", /*becomesCurrent=*/true);
+    // A second tap while this one is written must not buy a second car.
+    btn_buyMain->interactable = false;
+    const bool bought = co_await persistent.ledger.Run(std::move(deal));
+    bought ? onBought() : onFailed();
 }
 
 void DealershipHandler::OnStart() {

@@ -19,7 +19,7 @@ public:
     using CarList::CarList;
 
     void SetSelection(VehicleButtonInfo& button) override;
-    void BuyVehicle();
+    Task<> BuyVehicle();
 
     Ref<VehicleDataDealer> vehicleDataDealer;
     Ref<Label> txt_engineStage;
@@ -27,6 +27,8 @@ public:
     PriceTag price, confirmPrice;
     Event<const VehicleObject&> onSelected;
     Event<> onBought;
+    /// The purchase could not be written, so nothing was paid and no car came.
+    Event<> onFailed;
 
 protected:
     void OnStart() override;

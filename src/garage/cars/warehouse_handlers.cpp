@@ -52,23 +52,24 @@ void WarehouseHandlerV2::SetSelection(VehicleButtonInfo& button) {
 void WarehouseHandlerV2::SelectVehicle() {
     if (!selectedButton) return LogError("No vehicle selected!");
     persistent.GetPlayer().CurrentVehicleInventorySlotID = selectedButton->slotIndex;
-    persistent.playerData.Save();
+    // In turn with any deal still being written, whose cash the player's file also holds.
+    persistent.ledger.Run(Deal("Chose a car"));
 }
 
 void WarehouseHandlerV2::RenameSelectedVehicle() {
     vehicleData->GetVehicle().Name = input_vehiclePlayerGivenName->Text();
-    persistent.SaveDataAsync();
+    persistent.ledger.Run(std::move(Deal("Renamed a car").Touches(persistent.warehouse)));
     txt_vehiclePlayerGivenName->SetText(input_vehiclePlayerGivenName->Text());
 }
 
 Task<> WarehouseHandlerV2::SellVehicle() {
-    const bool sold = co_await SellCurrentCar(persistent.stores);
+    const bool sold = co_await SellCurrentCar(persistent.stores, persistent.ledger);
     if (sold) Open();
 }
 
 Task<> WarehouseHandler::SellVehicle() {
     const int slot = persistent.GetPlayer().CurrentVehicleInventorySlotID;
-    const bool sold = co_await SellCurrentCar(persistent.stores);
+    const bool sold = co_await SellCurrentCar(persistent.stores, persistent.ledger);
     if (!sold) co_return;
     persistent.GetPlayer().CurrentVehicleInventorySlotID = slot;
     PreviousVehicle();
@@ -76,7 +77,7 @@ Task<> WarehouseHandler::SellVehicle() {
 
 void WarehouseHandler::Step(int step) {
     if (!StepCurrentCar(persistent, step)) return;
-    persistent.playerData.Save();
+    persistent.ledger.Run(Deal("Chose a car"));
     selectedVehicleData->Init();
     ShowSellPrice(*selectedVehicleData->vehicleObject, *txt_buttonSellPrice, *txt_sellPrice);
 }
@@ -90,8 +91,8 @@ void VehicleRename::RenameSelectedVehicle() {
     if (!warehouseHandler) return;
     warehouseHandler->selectedVehicleData->GetVehicle().Name = inputField->Text();
     UpdateVehicleInfo();
-    warehouseHandler->persistent.playerData.Save();
-    warehouseHandler->persistent.warehouse.Save();
+    PersistentPlayer& persistent = warehouseHandler->persistent;
+    persistent.ledger.Run(std::move(Deal("Renamed a car").Touches(persistent.warehouse)));
     warehouseHandler->selectedVehicleData->Init();
 }
 
@@ -103,7 +104,7 @@ void UI_DealerCarSelection::Step(int step) {
     ownedCar->SetActive(sellMode);
     if (!sellMode) return dealerCar->SetActive(true);
     UI_DemoCarSelection::Step(step);
-    persistent.playerData.Save();
+    persistent.ledger.Run(Deal("Chose a car"));
 }
 
 std::vector<int> GarageDisplayManager::OtherCars() const {

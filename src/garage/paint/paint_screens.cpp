@@ -29,10 +29,9 @@ UI_PaintButton& SwatchScreen::AddSwatch(const PaintObject& paint) {
     return swatch;
 }
 
-void SwatchScreen::ShowAndSave() {
+void SwatchScreen::ShowAndSave(Deal deal) {
+    persistent.ledger.Run(std::move(deal.Touches(persistent.warehouse)));
     vehicleData->Init();
-    persistent.playerData.Save();
-    persistent.warehouse.Save();
 }
 
 void UI_PaintSelection::GenerateButtons() {
@@ -40,9 +39,20 @@ void UI_PaintSelection::GenerateButtons() {
     for (const PaintObject* paint : PAINTS) AddSwatch(*paint).paintSelection = this;
 }
 
-void UI_PaintSelection::SendPaint(int paintID) {
-    vehicleData->GetVehicle().PaintID = paintID;
-    ShowAndSave();
+Task<> UI_PaintSelection::SendPaint(int paintID) {
+    // A paint taken off goes back to the store, which the hub's own load leaves out.
+    PaintInventory& store = persistent.paintInventory;
+    co_await store.Load();
+    Vehicle& car = vehicleData->GetVehicle();
+    const VehicleObject& model = persistent.catalogues.vehicles[car.Id];
+    const PaintDatabase& paints = persistent.catalogues.paints;
+    Deal deal("Painted " + paints[paintID].partName);
+    ShowAndSave(std::move(deal.Touches(store).Does([&car, &model, &store, &paints, paintID] {
+        const int old = std::exchange(car.PaintID, paintID);
+        const bool wasBought =
+            old > 0 && old != paintID && old != OwnPaintOf(model, car) && !IsBoothColour(paints[old]);
+        if (wasBought) store.AddRemoveItem(paints[old].data, 1);
+    })));
 }
 
 void UI_PaintSelection::Sort() {
@@ -74,7 +84,7 @@ void RimPaintHandler::SendPaintToRim(int paintID) {
     std::vector<float>& target = SelectedColor();
     target.resize(std::max(target.size(), channels.size()));
     std::ranges::copy(channels, target.begin());
-    ShowAndSave();
+    ShowAndSave(Deal("Painted the rims"));
 }
 
 bool RimPaintHandler::IsOnCar(const PaintObject& paint) const {

@@ -41,7 +41,8 @@ protected:
     virtual bool IsOnCar(const PaintObject& paint) const = 0;
     void OnFrame() override;
     UI_PaintButton& AddSwatch(const PaintObject& paint);
-    void ShowAndSave();
+    /// Runs the deal, with the car's record written.
+    void ShowAndSave(Deal deal);
 };
 
 class UI_PaintSelection : public SwatchScreen {
@@ -49,7 +50,7 @@ public:
     using SwatchScreen::SwatchScreen;
 
     void GenerateButtons();
-    void SendPaint(int paintID);
+    Task<> SendPaint(int paintID);
     /// The rarest or the dearest first.
     void Sort();
 

@@ -17,11 +17,6 @@ const char* FamilyName(ItemType type) {
     return kNames[static_cast<int>(type)];
 }
 
-template <class Definition>
-int IdOfChoice(const std::vector<const Definition*>& choices, int index) {
-    return FindAt(choices, index) ? choices[index]->data.Id : 0;
-}
-
 void LogWheelPurchase(MenuType type) {
     if (type == MenuType::RimFront) Log("Equipping front rim");
     if (type == MenuType::RimRear) Log("Equipping rear rim");
@@ -62,13 +57,6 @@ void CosmeticScreen::ExcludeLiveries() {
     car.CustomLiveryID = car.LiveryID > 0 ? 0 : std::max(cachedCustomLiveryID, 0);
 }
 
-void CosmeticScreen::SaveData() {
-    Log("{}", role == Role::Shop ? "Save async" : "Running save async");
-    Model().kitInventory->Save();
-    persistentPlayer.paintInventory.Save();
-    persistentPlayer.SaveDataAsync();
-}
-
 void VehicleCustomizeHandlerShop::Preview(const PartButton& button) {
     Log("Equipping menu {}", Menu().name);
     Log("{}", button.itemName);
@@ -77,28 +65,31 @@ void VehicleCustomizeHandlerShop::Preview(const PartButton& button) {
 }
 
 void VehicleCustomizeHandlerShop::Commit(const PartButton& button) {
-    if (!TryBuy(button)) return;
-    LogWheelPurchase(menuType);
-    SwapInBin(std::exchange(Record().*Menu().fitted, button.Id), 0);
-    ExcludeLiveries();
-    SaveData();
-    vehicleData->Init();
+    const int id = button.Id;
+    const bool bought = TryBuy(button, Deal("Bought " + button.itemName).Does([this, id] {
+        LogWheelPurchase(menuType);
+        const int old = std::exchange(Record().*Menu().fitted, id);
+        // The car keeps its own part for nothing, so a bought copy of it, or a second copy, is a spare.
+        if (id == ModelsOwnPart() || old == id) Bin().Add(id, 1);
+        if (old != id && old > 0 && !IsFreeOnCar(old)) Bin().Add(old, 1);
+        ExcludeLiveries();
+    }));
+    if (bought) vehicleData->Init();
 }
 
 bool VehicleCustomizeHandlerShop::CanSell(const PartButton& button) const {
     return Menu().itemType <= ItemType::Spoiler && Bin().AmountOf(button.Id) > 0;
 }
 
-void VehicleCustomizeHandlerShop::PayFor(const PartButton& button) {
-    persistentPlayer.GetPlayer().Receive({.cash = ShareOf(button.priceCash, kShopSaleShare)});
-    SaveData();
+int VehicleCustomizeHandlerShop::SalePrice(const PartButton& button) const {
+    return ShareOf(button.priceCash, kShopSaleShare);
 }
 
 void VehicleCustomizeHandlerEquip::AddButtons() {
     if (!Offers(menuType)) return;
     const ItemType type = Menu().itemType;
     if (type == ItemType::Kit || type == ItemType::Spoiler) AddFixedButton("Delete", "DELETE", -1, deleteIcon);
-    PartButton& stock = AddFixedButton("Stock", "STOCK", StockPartID().value_or(0), stockIcon);
+    PartButton& stock = AddFixedButton("Stock", "STOCK", ModelsOwnPart().value_or(0), stockIcon);
     if (type == ItemType::Paint) stock.part = &Bin().Part(stock.Id);
 
     ForEachSpare([&](int id, int amount) {
@@ -129,17 +120,17 @@ void VehicleCustomizeHandlerEquip::Preview(const PartButton& button) {
 void VehicleCustomizeHandlerEquip::Commit(const PartButton& button) {
     const int newId = button.Id;
     Log("Currently equipped kit ID is: {}, swapping for ID {}", Record().FrontBumperID, newId);
-    if (const int oldId = std::exchange(Record().*Menu().fitted, newId); oldId != newId) {
+    const bool swaps = Record().*Menu().fitted != newId;
+    RunOnCar(Deal("Fitted " + button.itemName).Does([this, newId] {
+        const int oldId = std::exchange(Record().*Menu().fitted, newId);
         // A model's own part never enters or leaves a store.
-        const std::optional<int> stock = StockPartID();
-        SwapInBin(oldId == stock ? 0 : oldId, newId == stock ? 0 : newId);
-        Relist();
-    }
+        if (oldId != newId) SwapInBin(IsFreeOnCar(oldId) ? 0 : oldId, IsFreeOnCar(newId) ? 0 : newId);
+        ExcludeLiveries();
+    }));
+    if (swaps) Relist();
     if (rimPaintHandler && Menu().itemType == ItemType::Rims) {
         rimPaintHandler->isFrontSelected = menuType == MenuType::RimFront;
     }
-    ExcludeLiveries();
-    SaveData();
     vehicleData->Init();
 }
 
@@ -151,16 +142,6 @@ PartButton& VehicleCustomizeHandlerEquip::AddFixedButton(const char* caption, co
     button.ownedAmount = 1;
     button.icon = icon;
     return button;
-}
-
-std::optional<int> VehicleCustomizeHandlerEquip::StockPartID() const {
-    switch (Menu().itemType) {
-        case ItemType::Rims: return IdOfChoice(Model().stockRims, Record().ConfiguredWheelID);
-        case ItemType::TireDesigns: return Model().stockTireDesign->data.Id;
-        case ItemType::Wrap: return IdOfChoice(Model().stockLiveries, Record().ConfiguredLiveryID);
-        case ItemType::Paint: return IdOfChoice(Model().stockPaints, Record().ConfiguredPaintID);
-        default: return std::nullopt;
-    }
 }
 
 void CustomizationBackButton::GoBack() {

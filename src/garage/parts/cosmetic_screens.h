@@ -28,7 +28,6 @@ protected:
     void ShowOnCar(const PartInfo* part, int id);
     /// Fitting a wrap hides the custom livery, and taking the wrap off brings it back.
     void ExcludeLiveries();
-    void SaveData();
 };
 
 /// Sells looks, and fits them at once.
@@ -42,7 +41,7 @@ protected:
     void Preview(const PartButton& button) override;
     void Commit(const PartButton& button) override;
     bool CanSell(const PartButton& button) const override;
-    void PayFor(const PartButton& button) override;
+    int SalePrice(const PartButton& button) const override;
 };
 
 /// Fits the looks that the player holds.
@@ -62,7 +61,6 @@ protected:
 private:
     PartButton& AddFixedButton(const char* caption, const char* name, int id, const TexturePtr& icon);
     /// For the families whose Stock button stands for a part of the catalogue.
-    std::optional<int> StockPartID() const;
 };
 
 using VehicleCustomizeCategoryShop = PartCategory<VehicleCustomizeHandlerShop>;

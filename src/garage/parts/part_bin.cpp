@@ -30,4 +30,8 @@ void PartBin::Add(int id, int amount) const {
     std::visit([=](auto* typed) { typed->AddRemoveItem(typed->database[id].data, amount); }, store);
 }
 
+void PartBin::TouchIn(Deal& deal) const {
+    std::visit([&](auto* typed) { deal.Touches(*typed); }, store);
+}
+
 }  // namespace holeshot

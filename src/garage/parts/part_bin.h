@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "core/ledger.h"
 #include "stores/items/item_store.h"
 
 namespace holeshot {
@@ -24,6 +25,8 @@ public:
     std::vector<Spare> Spares() const;
     int AmountOf(int id) const;
     void Add(int id, int amount) const;
+    /// The deal writes this store.
+    void TouchIn(Deal& deal) const;
 
 private:
     template <class... Definitions>

@@ -54,8 +54,9 @@ void PartScreen::EquipSelectedBodyPart() {
 void PartScreen::SellSelectedItem() {
     if (!selectedButton || !CanSell(*selectedButton)) return;
     const int id = selectedButton->Id;
-    Bin().Add(id, -1);
-    PayFor(*selectedButton);
+    RunOnCar(Deal("Sold " + selectedButton->itemName).Pays({.cash = SalePrice(*selectedButton)}).Does([this, id] {
+        Bin().Add(id, -1);
+    }));
     Relist();
     // Only the same part stays selected, so that one tap too many sells nothing else.
     PartButton* centred = ButtonList[selectedIndex];
@@ -156,8 +157,34 @@ void PartScreen::SwapInBin(int oldId, int newId) const {
     if (newId > 0) Bin().Add(newId, -1);
 }
 
-bool PartScreen::TryBuy(const PartButton& button) {
-    if (!persistentPlayer.GetPlayer().TryPay({.cash = button.priceCash})) return false;
+std::optional<int> PartScreen::ModelsOwnPart() const {
+    const auto idOf = [](const auto& choices, int index) {
+        return FindAt(choices, index) ? choices[index]->data.Id : 0;
+    };
+    switch (Menu().itemType) {
+        case ItemType::Rims: return idOf(Model().stockRims, Record().ConfiguredWheelID);
+        case ItemType::TireDesigns: return Model().stockTireDesign->data.Id;
+        case ItemType::Wrap: return idOf(Model().stockLiveries, Record().ConfiguredLiveryID);
+        case ItemType::Paint: return OwnPaintOf(Model(), Record());
+        default: return std::nullopt;
+    }
+}
+
+bool PartScreen::IsFreeOnCar(int id) const {
+    if (id == ModelsOwnPart()) return true;
+    return Menu().itemType == ItemType::Paint && IsBoothColour(static_cast<const PaintObject&>(Bin().Part(id)));
+}
+
+void PartScreen::RunOnCar(Deal deal) const {
+    deal.Touches(persistentPlayer.warehouse);
+    Bin().TouchIn(deal);
+    persistentPlayer.ledger.Run(std::move(deal));
+}
+
+bool PartScreen::TryBuy(const PartButton& button, Deal deal) {
+    const Currency price{.cash = button.priceCash};
+    if (!persistentPlayer.ledger.CanPay(price)) return false;
+    RunOnCar(std::move(deal.Costs(price)));
     purchaseConfirmView->Show();
     purchaseSoundEmitter->Play();
     return true;

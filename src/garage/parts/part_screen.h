@@ -74,8 +74,8 @@ protected:
     virtual void Preview(const PartButton& button) = 0;
     virtual void Commit(const PartButton& button) = 0;
     virtual bool CanSell(const PartButton&) const { return false; }
-    /// The part has left its store.
-    virtual void PayFor(const PartButton&) {}
+    /// What a sale of the part pays.
+    virtual int SalePrice(const PartButton&) const { return 0; }
 
     void OnFrame() override;
 
@@ -92,7 +92,14 @@ protected:
     void Relist();
     /// The old part goes to its store, and the new one comes out of it.
     void SwapInBin(int oldId, int newId) const;
-    bool TryBuy(const PartButton& button);
+    /// The model's own part for the menu, which is free to fit and never enters a store. None for a menu without.
+    std::optional<int> ModelsOwnPart() const;
+    /// The model's own part or a booth colour: on the car it was never bought, and off it it is never stored.
+    bool IsFreeOnCar(int id) const;
+    /// Runs a deal that writes the car and the menu's store.
+    void RunOnCar(Deal deal) const;
+    /// Takes the button's price and runs the deal, when the player can pay it.
+    bool TryBuy(const PartButton& button, Deal deal);
     void ShowSellPrice(int price);
     void ShowFittedPart();
 

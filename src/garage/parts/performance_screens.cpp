@@ -69,13 +69,8 @@ void PerformanceScreen::Preview(const PartButton& button) {
 }
 
 void VehiclePerformanceHandlerShop::Commit(const PartButton& button) {
-    if (!TryBuy(button)) return;
-    Bin().Add(button.Id, 1);
-    persistentPlayer.playerData.Save();
-    persistentPlayer.engineInventory.Save();
-    persistentPlayer.inductionInventory.Save();
-    persistentPlayer.boltOnInventory.Save();
-    vehicleData->Init();
+    const int id = button.Id;
+    if (TryBuy(button, Deal("Bought " + button.itemName).Does([this, id] { Bin().Add(id, 1); }))) vehicleData->Init();
 }
 
 void VehiclePerformanceHandlerEquip::GetTier() {
@@ -114,8 +109,10 @@ void VehiclePerformanceHandlerEquip::Preview(const PartButton& button) {
 }
 
 void VehiclePerformanceHandlerEquip::Commit(const PartButton& button) {
-    SwapInBin(std::exchange(Record().*Menu().fitted, button.Id), button.Id);
-    persistentPlayer.SaveDataAsync();
+    const int id = button.Id;
+    RunOnCar(Deal("Fitted " + button.itemName).Does([this, id] {
+        SwapInBin(std::exchange(Record().*Menu().fitted, id), id);
+    }));
     vehicleData->InitPerformance();
     vehicleData->UpdateVisualPerformance();
     // An intercooler is a layer of the body, and shows only after a bake.
@@ -124,11 +121,10 @@ void VehiclePerformanceHandlerEquip::Commit(const PartButton& button) {
     ShowStats();
 }
 
-void VehiclePerformanceHandlerEquip::PayFor(const PartButton& button) {
+int VehiclePerformanceHandlerEquip::SalePrice(const PartButton& button) const {
     const ItemType type = Menu().itemType;
     Log("Selling {}", type == ItemType::BoltOn ? "Bolt-On" : Menu().name);
-    persistentPlayer.GetPlayer().Receive({.cash = ShareOf(button.priceCash, kSpareSaleShare)});
-    persistentPlayer.SaveDataAsync();
+    return ShareOf(button.priceCash, kSpareSaleShare);
 }
 
 void VehiclePerformanceHandlerEquip::OnFrame() {

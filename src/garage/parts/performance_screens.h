@@ -50,7 +50,7 @@ protected:
     void Preview(const PartButton& button) override;
     void Commit(const PartButton& button) override;
     bool CanSell(const PartButton& button) const override { return !button.isStock && button.ownedAmount > 0; }
-    void PayFor(const PartButton& button) override;
+    int SalePrice(const PartButton& button) const override;
     void OnFrame() override;
 
 private:

@@ -102,11 +102,11 @@ void AdCard::ReplaceSpentAd() {
 
 void AdCard::RewardPlayer(RewardType type, int baseAmount) {
     const auto payout = [&] { return baseAmount + int64_t{persistenceBonus} * currentProgress; };
-    Player& player = persistentPlayer.GetPlayer();
+    Currency reward;
     switch (type) {
-        case RewardType::Cash: player.Receive({.cash = payout()}); break;
-        case RewardType::Gold: player.Receive({.gold = payout()}); break;
-        case RewardType::Keys: player.Receive({.keys = payout()}); break;
+        case RewardType::Cash: reward.cash = payout(); break;
+        case RewardType::Gold: reward.gold = payout(); break;
+        case RewardType::Keys: reward.keys = payout(); break;
         case RewardType::Parts: Log("null part"); break;
         default: Log("Error Giving Reward");
     }
@@ -117,10 +117,11 @@ void AdCard::RewardPlayer(RewardType type, int baseAmount) {
         Log("Next Reward: {}", payout());
     }
     if (currentProgress >= progressNeeded) currentProgress = 0;
-    persistentPlayer.playerData.UseAd(adIndex, currentProgress);
+    persistentPlayer.ledger.Run(Deal(fmt::format("Advert {}", adIndex)).Pays(reward).Does([this] {
+        persistentPlayer.playerData.UseAd(adIndex, currentProgress);
+    }));
     amountText->SetText(ToStringWithCommas(currentProgress == 0 ? originalAmount : payout()));
     ShowStreak();
-    persistentPlayer.SaveDataAsync();
     Log("PlayerData saved.");
 }
 

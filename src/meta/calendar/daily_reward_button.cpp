@@ -55,31 +55,35 @@ void DailyRewardButton::Mark(bool claimed, bool missed) {
     img_missed->SetActive(isExpired = missed);
 }
 
-void DailyRewardButton::ClaimReward() {
+void DailyRewardButton::ClaimReward(Deal& deal) {
     switch (rewardType) {
-        case RewardType::Cash: Post(Greeting(rewardCash, "Cash"), rewardCash, 0); break;
-        case RewardType::Gold: Post(Greeting(rewardGold, "Gold"), 0, rewardGold); break;
+        case RewardType::Cash: Post(deal, Greeting(rewardCash, "Cash"), rewardCash, 0); break;
+        case RewardType::Gold: Post(deal, Greeting(rewardGold, "Gold"), 0, rewardGold); break;
         case RewardType::BoltOn:
-            Post("Item rewards are coming next update. Here's come Gold instead!", 0, kGoldForParts);
+            Post(deal, "Item rewards are coming next update. Here's come Gold instead!", 0, kGoldForParts);
             break;
         case RewardType::Vehicle:
-            persistent.warehouse.AddCarByIndex(/*rewarded=*/true, kDailyReward, rewardVehicle->data.Id,
-                                               persistent.catalogues.rims);
+            deal.GivesCar(persistent.stores, GetRandom(), *rewardVehicle, kDailyReward, /*becomesCurrent=*/false);
             break;
         case RewardType::Engine: break;
     }
 }
 
-void DailyRewardButton::Post(std::string description, int cash, int gold) {
+void DailyRewardButton::Post(Deal& deal, std::string description, int cash, int gold) {
     const Player& player = persistent.GetPlayer();
     const std::string now = ToIsoUtc(GetClock().UnixSeconds());
-    persistent.inbox.AddInbox({.Name = kDailyReward,
-                               .InboxDesc = std::move(description),
-                               .Ont = UnusedKey(player.Id + " " + now, persistent.inbox, player),
-                               .DateRecieved = now,
-                               .DateExpiry = "X",
-                               .ContentCash = cash,
-                               .ContentGold = gold});
+    InboxInventory& inbox = persistent.inbox;
+    InboxItem message{.Name = kDailyReward,
+                      .InboxDesc = std::move(description),
+                      .DateRecieved = now,
+                      .DateExpiry = "X",
+                      .ContentCash = cash,
+                      .ContentGold = gold};
+    // Keyed as it goes in, so that two boxes of one claim differ.
+    deal.Touches(inbox).Does([&inbox, &player, message]() mutable {
+        message.Ont = UnusedKey(player.Id + " " + message.DateRecieved, inbox, player);
+        inbox.AddInboxItem(message);
+    });
 }
 
 }  // namespace holeshot

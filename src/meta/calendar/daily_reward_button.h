@@ -26,7 +26,7 @@ public:
     void SetMissed() { Mark(false, true); }
     void SetClaimed() { Mark(true, false); }
     /// Money goes to the inbox, and a car to the warehouse.
-    void ClaimReward();
+    void ClaimReward(Deal& deal);
     /// Shows each of its bolt-ons in turn, until it is stopped.
     Task<> CycleBoltOnIcons();
 
@@ -40,7 +40,7 @@ public:
 
 private:
     void Mark(bool claimed, bool missed);
-    void Post(std::string description, int cash, int gold);
+    void Post(Deal& deal, std::string description, int cash, int gold);
 
     PersistentPlayer& persistent;
 };

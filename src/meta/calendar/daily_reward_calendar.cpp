@@ -32,7 +32,7 @@ void DailyRewardCalendar::OnStart() {
             LogError("Error parsing FirstClaimedTime: \"{}\" is not a time", player.FirstClaimedTime);
             // In the record too, or every visit would put the next box off again.
             player.FirstClaimedTime = ToIsoUtc(GetClock().UnixSeconds());
-            persistent.playerData.Save();
+            persistent.ledger.Run(Deal("Mended the calendar"));
         }
         firstClaimedTime = ParseIsoUtc(player.FirstClaimedTime).value_or(0);
     }
@@ -48,30 +48,33 @@ void DailyRewardCalendar::OnFrame() {
 }
 
 void DailyRewardCalendar::ClaimReward() {
+    Deal deal("Claimed the daily reward");
     if (daysClaimed < 1) {
-        StartCycle();
+        StartCycle(deal);
     } else {
-        ClaimNextBox();
+        ClaimNextBox(deal);
         if (daysClaimed + daysMissed + 1 >= daysInCalendar) {
-            StartCycle();
+            StartCycle(deal);
             Log("All rewards claimed");
         }
     }
-    persistent.GetPlayer().DaysClaimed = daysClaimed;
-    persistent.GetPlayer().DaysMissed = daysMissed;
+    persistent.ledger.Run(
+        std::move(deal.Does([&player = persistent.GetPlayer(), claimed = daysClaimed, missed = daysMissed] {
+            player.DaysClaimed = claimed;
+            player.DaysMissed = missed;
+        })));
     UpdateBoxes();
-    persistent.SaveDataAsync();
 }
 
-void DailyRewardCalendar::StartCycle() {
-    rewardButtons.front()->ClaimReward();
+void DailyRewardCalendar::StartCycle(Deal& deal) {
+    rewardButtons.front()->ClaimReward(deal);
     firstClaimedTime = GetClock().UnixSeconds();
     persistent.GetPlayer().FirstClaimedTime = ToIsoUtc(firstClaimedTime);
     daysClaimed = 1;
     daysMissed = 0;
 }
 
-void DailyRewardCalendar::ClaimNextBox() {
+void DailyRewardCalendar::ClaimNextBox(Deal& deal) {
     const int64_t late = -TimeRemaining();
     if (late < 0) return Log("Reward cannot be claimed yet");
     const int missed = static_cast<int>(late / kSecondsPerDay);
@@ -79,7 +82,7 @@ void DailyRewardCalendar::ClaimNextBox() {
     if (missed > 0) Log("Reward can be claimed, but have missed days");
     Log("Reward claimed, and havent missed any days");
     if (missed > 0) Log("Days missed: {}", daysMissed);
-    rewardButtons[daysClaimed++]->ClaimReward();
+    rewardButtons[daysClaimed++]->ClaimReward(deal);
 }
 
 void DailyRewardCalendar::UpdateBoxes() {

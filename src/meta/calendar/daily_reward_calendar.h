@@ -32,8 +32,8 @@ protected:
     void OnFrame() override;
 
 private:
-    void StartCycle();
-    void ClaimNextBox();
+    void StartCycle(Deal& deal);
+    void ClaimNextBox(Deal& deal);
     void UpdateBoxes();
 
     PersistentPlayer& persistent;

@@ -40,53 +40,52 @@ void CrateHandler::OnEnable() {
 
 void CrateHandler::BuyCrate() {
     if (isOpeningCrate) return Log("Crate is already being opened");
-    if (persistent.GetPlayer().TryPay({.gold = crateObject.goldCost})) Draw();
+    if (persistent.ledger.CanPay({.gold = crateObject.goldCost})) Draw();
 }
 
 void CrateHandler::Draw() {
     isOpeningCrate = true;
     Log("Drawing...");
-    std::visit([this](const auto* prize) { Grant(*prize); }, DrawPrize(crateObject, GetRandom()));
+    Deal deal("Opened " + crateObject.name);
+    deal.Costs({.gold = crateObject.goldCost});
+    const CratePrize prize = DrawPrize(crateObject, GetRandom());
+    std::visit([&](const auto* drawn) { Grant(deal, *drawn); }, prize);
+    persistent.ledger.Run(std::move(deal));
+    if (std::holds_alternative<const VehicleObject*>(prize)) vehicleData->Init();
     isOpeningCrate = false;
 }
 
 template <class Part>
-void CrateHandler::GrantPart(const Part& part, ItemStore<Part>& store,
+void CrateHandler::GrantPart(Deal& deal, const Part& part, ItemStore<Part>& store,
                              void (CrateUnboxCard::*show)(TexturePtr, const Part&)) {
     Log("Received {}!", part.partName);
-    store.AddRemoveItem(part.data, 1);
+    deal.Touches(store).Does([&store, &part] { store.AddRemoveItem(part.data, 1); });
     drawnSprite = part.icon;
     std::invoke(show, *crateUnboxCard, drawnSprite, part);
-    persistent.playerData.Save();
-    store.Save();
 }
 
-void CrateHandler::Grant(const EngineObject& part) {
-    GrantPart(part, persistent.engineInventory, &CrateUnboxCard::ShowEngineReward);
+void CrateHandler::Grant(Deal& deal, const EngineObject& part) {
+    GrantPart(deal, part, persistent.engineInventory, &CrateUnboxCard::ShowEngineReward);
 }
 
-void CrateHandler::Grant(const InductionObject& part) {
-    GrantPart(part, persistent.inductionInventory, &CrateUnboxCard::ShowInductionReward);
+void CrateHandler::Grant(Deal& deal, const InductionObject& part) {
+    GrantPart(deal, part, persistent.inductionInventory, &CrateUnboxCard::ShowInductionReward);
 }
 
-void CrateHandler::Grant(const BoltOnObject& part) {
-    GrantPart(part, persistent.boltOnInventory, &CrateUnboxCard::ShowBoltOnReward);
+void CrateHandler::Grant(Deal& deal, const BoltOnObject& part) {
+    GrantPart(deal, part, persistent.boltOnInventory, &CrateUnboxCard::ShowBoltOnReward);
 }
 
-void CrateHandler::Grant(const VehicleObject& car) {
+void CrateHandler::Grant(Deal& deal, const VehicleObject& car) {
     Log("Received {}!", car.data.Name);
-    VehicleInventory& warehouse = persistent.warehouse;
-    if (warehouse.EmptySlotCount() == 0) {
+    if (persistent.warehouse.EmptySlotCount() == 0) {
         Log("No empty slots, so the rewarded car will be in the final inventory slot");
     } else {
         Log("There are empty warehouse slots, so selecting the free slot");
     }
-    persistent.GetPlayer().CurrentVehicleInventorySlotID = warehouse.NextSlotID();
-    warehouse.AddCarByIndex(/*rewarded=*/true, "Reward", car.data.Id, persistent.catalogues.rims);
+    deal.GivesCar(persistent.stores, GetRandom(), car, "Reward", /*becomesCurrent=*/true);
     drawnSprite = car.icon;
     crateUnboxCard->ShowVehicleReward(drawnSprite, car);
-    persistent.playerData.Save();
-    vehicleData->Init();
 }
 
 void CheckCrateRewards::ShowCrateRewards(const CrateHandler& crate) {

@@ -41,11 +41,12 @@ protected:
 private:
     void Draw();
     template <class Part>
-    void GrantPart(const Part& part, ItemStore<Part>& store, void (CrateUnboxCard::*show)(TexturePtr, const Part&));
-    void Grant(const EngineObject& part);
-    void Grant(const InductionObject& part);
-    void Grant(const BoltOnObject& part);
-    void Grant(const VehicleObject& car);
+    void GrantPart(Deal& deal, const Part& part, ItemStore<Part>& store,
+                   void (CrateUnboxCard::*show)(TexturePtr, const Part&));
+    void Grant(Deal& deal, const EngineObject& part);
+    void Grant(Deal& deal, const InductionObject& part);
+    void Grant(Deal& deal, const BoltOnObject& part);
+    void Grant(Deal& deal, const VehicleObject& car);
 
     PersistentPlayer& persistent;
     Task<> previews;

@@ -49,24 +49,28 @@ bool InboxCard::CheckIfCodeUsed(const std::string& key) const {
 
 void InboxCard::ClaimInboxCard() {
     if (CheckClaimed()) return;
-    Pay();
-    if (InboxSlot* slot = persistent.inbox.FindByKey(inboxSlotOnt)) slot->inboxData.isClaimed = true;
-    persistent.playerData.UseCode(inboxSlotOnt);
-    persistent.SaveDataAsync();
+    Deal deal("Claimed message " + inboxSlotOnt);
+    Pay(deal);
+    persistent.ledger.Run(
+        std::move(deal.Touches(persistent.inbox)
+                      .Does([&inbox = persistent.inbox, &playerData = persistent.playerData, key = inboxSlotOnt] {
+                          if (InboxSlot* slot = inbox.FindByKey(key)) slot->inboxData.isClaimed = true;
+                          playerData.UseCode(key);
+                      })));
     GetObject().Destroy();
 }
 
-void InboxCard::Pay() {
-    Player& player = persistent.GetPlayer();
+void InboxCard::Pay(Deal& deal) {
     switch (inboxContent) {
-        case InboxContent::Cash: player.Receive({.cash = inboxItem.ContentCash}); return Log("Claimed cash.");
-        case InboxContent::Gold: player.Receive({.gold = inboxItem.ContentGold}); return Log("Claimed gold.");
+        case InboxContent::Cash: deal.Pays({.cash = inboxItem.ContentCash}); return Log("Claimed cash.");
+        case InboxContent::Gold: deal.Pays({.gold = inboxItem.ContentGold}); return Log("Claimed gold.");
         case InboxContent::MultiCurrency:
-            player.Receive({.cash = inboxItem.ContentCash, .gold = inboxItem.ContentGold});
+            deal.Pays({.cash = inboxItem.ContentCash, .gold = inboxItem.ContentGold});
             return Log("Claimed multi.");
         case InboxContent::Vehicle:
-            persistent.warehouse.AddCarByIndex(/*rewarded=*/true, giftCarName, inboxItem.ContentVehicleID,
-                                               persistent.catalogues.rims);
+            if (const VehicleObject* model = persistent.catalogues.vehicles.Find(inboxItem.ContentVehicleID)) {
+                deal.GivesCar(persistent.stores, GetRandom(), *model, giftCarName, /*becomesCurrent=*/false);
+            }
             return Log("Claimed vehicles.");
         case InboxContent::Misc:
         case InboxContent::Engine: return;

@@ -35,7 +35,7 @@ protected:
     void OnStart() override;
 
 private:
-    void Pay();
+    void Pay(Deal& deal);
 
     PersistentPlayer& persistent;
     std::string giftCarName;

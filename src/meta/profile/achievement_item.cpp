@@ -99,29 +99,34 @@ void AchievementItem::ClaimAchievement() {
     claimedInfoParent->SetActive(true);
     timeWhenClaimedText->SetText(fmt::format("{:02}/{:02}/{:02}\n{:02}:{:02}", claim->dayUnlocked, claim->monthUnlocked,
                                              claim->yearUnlocked, claim->hourUnlocked, claim->minuteUnlocked));
-    CheckRewards();
-    SaveAchievement(*claim);
+    Deal deal("Claimed achievement " + achievementObject->achievementName);
+    CheckRewards(deal);
+    SaveAchievement(deal, *claim);
 }
 
-void AchievementItem::CheckRewards() {
+void AchievementItem::CheckRewards(Deal& deal) {
     for (const Payment& payment : kPayments) {
         const int amount = achievementObject->*payment.amount;
-        if (amount > 0) RewardPlayer(false, amount, payment.name, -1);
+        if (amount > 0) RewardPlayer(deal, false, amount, payment.name, -1);
     }
-    if (const VehicleObject* car = achievementObject->rewardVehicle) RewardPlayer(true, 1, "Vehicle", car->data.Id);
+    if (const VehicleObject* car = achievementObject->rewardVehicle) {
+        RewardPlayer(deal, true, 1, "Vehicle", car->data.Id);
+    }
 }
 
-void AchievementItem::RewardPlayer(bool isVehicleOrItem, int quantity, std::string_view rewardType, int ID) {
+void AchievementItem::RewardPlayer(Deal& deal, bool isVehicleOrItem, int quantity, std::string_view rewardType,
+                                   int ID) {
     const Catalogues& catalogues = persistentPlayer.catalogues;
     std::string_view given = rewardType;
     if (isVehicleOrItem) {
-        persistentPlayer.warehouse.AddCarByIndex(/*rewarded=*/true, "New Vehicle", ID, catalogues.rims);
+        deal.GivesCar(persistentPlayer.stores, GetRandom(), catalogues.vehicles[ID], "New Vehicle",
+                      /*becomesCurrent=*/false);
         given = catalogues.vehicles[ID].data.Name;
     } else if (const Payment* payment = std::ranges::find(kPayments, rewardType, &Payment::name);
                payment != std::end(kPayments)) {
         Currency amount;
         amount.*payment->currency = quantity;
-        persistentPlayer.GetPlayer().Receive(amount);
+        deal.Pays(amount);
     } else {
         Log("No proper currency set");
     }
@@ -129,10 +134,11 @@ void AchievementItem::RewardPlayer(bool isVehicleOrItem, int quantity, std::stri
     Log("Added {} {}", quantity, rewardType);
 }
 
-void AchievementItem::SaveAchievement(const Achievement& record) {
+void AchievementItem::SaveAchievement(Deal& deal, const Achievement& record) {
     AchievementInventory& inventory = persistentPlayer.achievementInventory;
-    if (!inventory.FindObjectInInventory(record)) inventory.AddRemoveItem(record);
-    persistentPlayer.SaveDataAsync();
+    persistentPlayer.ledger.Run(std::move(deal.Touches(inventory).Does([&inventory, record] {
+        if (!inventory.FindObjectInInventory(record)) inventory.AddRemoveItem(record);
+    })));
     Log("Achievements | Saved Achievement");
 }
 

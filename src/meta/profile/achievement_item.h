@@ -19,10 +19,11 @@ public:
     std::optional<Achievement> DraftClaim() const;
     /// Pays once, and only for a goal that is reached.
     void ClaimAchievement();
-    void CheckRewards();
+    void CheckRewards(Deal& deal);
     /// `rewardType` names a currency, unless it is a car that is given.
-    void RewardPlayer(bool isVehicleOrItem, int quantity, std::string_view rewardType, int ID);
-    void SaveAchievement(const Achievement& record);
+    void RewardPlayer(Deal& deal, bool isVehicleOrItem, int quantity, std::string_view rewardType, int ID);
+    /// Runs the claim, with the achievement marked.
+    void SaveAchievement(Deal& deal, const Achievement& record);
 
     const AchievementObject* achievementObject = nullptr;
     Ref<Image> achievementIcon;

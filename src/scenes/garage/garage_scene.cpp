@@ -76,7 +76,7 @@ void AddCarSwitch(SceneShell& shell, Object& home, VehicleData& car) {
     Button& next = AddIconButton(plate, "Next car", "forward", Place::Right(kControl, 4, 4));
     next.onClick.Listen(stepper, &UI_DemoCarSelection::NextCar);
     PersistentPlayer& hub = shell.hub;
-    for (Button* arrow : {&previous, &next}) arrow->onClick.Listen([&hub] { hub.playerData.Save(); });
+    for (Button* arrow : {&previous, &next}) arrow->onClick.Listen([&hub] { hub.ledger.Run(Deal("Chose a car")); });
 
     plate.Add<EachFrame>([&] {
         model.SetText(hub.catalogues.vehicles[car.GetVehicle().Id].data.Name);

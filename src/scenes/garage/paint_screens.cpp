@@ -63,9 +63,9 @@ void AddPaintScreens(SceneShell& shell, Object& tiles, VehicleData& car) {
     auto& body = shell.AddHandler<UI_PaintSelection>(shell.hub);
     body.vehicleData = car;
     body.buttonTemplate = Swatch(&UI_PaintButton::SelectButton);
-    // The booth mixes plain colours for nothing. Metallics, pearls and chromes come from the parts shop.
+    // The booth mixes its own plain colours for nothing. Every paint of the parts shop is bought there.
     for (const PaintObject& paint : paints.objects) {
-        if (paint.data.Id > 0 && paint.paintType <= PaintType::Matte) body.PAINTS.push_back(&paint);
+        if (IsBoothColour(paint)) body.PAINTS.push_back(&paint);
     }
     const auto sortBy = [&body](SortType type) {
         return [&body, type] {

@@ -35,6 +35,18 @@ void AddNewPlayerScreen(Scene& scene, InitControl_MainMenu& control) {
     accept.onClick.Listen(control, &InitControl_MainMenu::AcceptContinue);
 }
 
+/// Shown when the new account could not be written, so that the player is never left without a way on.
+void AddSaveFailedScreen(Scene& scene, InitControl_MainMenu& control) {
+    const auto [view, panel] = AddPopup(scene, "SaveFailed", {620, 330}, kStartupOrder);
+    AddLabel(panel, "Save failed", kTitle, Place::Top(56, 28));
+    Label& reason = AddLabel(panel, "Your account could not be saved. Make some room on the device, then try again.",
+                             Colored(kBody, kMuted), Place::Top(96, 92, 48));
+    reason.wraps = true;
+    Button& retry = AddButton(panel, "Try again", Place::Bottom(76, 40, 48), Emphasis::Primary);
+    control.container_SaveFailed = view;
+    retry.onClick.Listen(control, &InitControl_MainMenu::TryAgain);
+}
+
 /// Holds a long lens on the car, then closes in while the harbour opens out behind it.
 void AddIntroCamera(Scene& scene) {
     Camera& camera = AddCamera(scene, {0, 1.3f, -12}, 0);
@@ -87,10 +99,11 @@ void StepAsideWhenDone(Engine& engine, InitControl_MainMenu& control) {
 }  // namespace
 
 void BuildStartScene(Scene& scene, GameState& game) {
-    auto& hub = scene.Add("PersistentPlayer").Add<PersistentPlayer>(game.stores, PlayType::Garage);
+    auto& hub = scene.Add("PersistentPlayer").Add<PersistentPlayer>(game.stores, game.ledger, PlayType::Garage);
     auto& settings = scene.Add("SettingsLoader").Add<SettingsLoader>(hub);
     auto& control = scene.Add("InitControl").Add<InitControl_MainMenu>(hub);
     AddNewPlayerScreen(scene, control);
+    AddSaveFailedScreen(scene, control);
     if (scene.GetEngine().scenes.Active() == &scene) {
         AddTitle(scene, game, settings, control);
         hub.txt_asyncInfo = control.txt_asyncInfo;

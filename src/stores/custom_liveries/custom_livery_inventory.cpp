@@ -47,9 +47,11 @@ Task<bool> CustomLiveryInventory::Load() {
 }
 
 Task<bool> CustomLiveryInventory::ClearData() {
-    GetSlots().clear();
+    Empty();
     co_return true;
 }
+
+void CustomLiveryInventory::Empty() { GetSlots().clear(); }
 
 void CustomLiveryInventory::AddCustomLiveryToInventory(int layerCount, std::string name) {
     // In the list already, so that its layers are told apart from one another too.

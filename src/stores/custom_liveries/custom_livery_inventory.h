@@ -45,6 +45,7 @@ public:
     Task<bool> Load() override;
     /// Does not save.
     Task<bool> ClearData() override;
+    void Empty() override;
 
     /// Does not save.
     void AddCustomLiveryToInventory(int layerCount, std::string name);

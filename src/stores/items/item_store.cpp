@@ -74,7 +74,7 @@ ItemSlot<Definition>* ItemStore<Definition>::AllocateSlot(Record record, int amo
 
 template <class Definition>
 Task<bool> ItemStore<Definition>::ClearData() {
-    this->Container.Clear();
+    this->Empty();
     if (Slot::kKind.clearing == ItemKind::Clearing::MemoryOnly) co_return true;
     co_return co_await this->Save();
 }

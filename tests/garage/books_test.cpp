@@ -1,0 +1,366 @@
+#include <csignal>
+#include <map>
+#include <sys/resource.h>
+
+#include "garage/cars/car_sale.h"
+#include "garage/cars/dealership_handler.h"
+#include "garage/paint/paint_screens.h"
+#include "garage_test.h"
+#include "meta/adverts/ad_card.h"
+#include "meta/crates/crate_handler.h"
+#include "support/log_capture.h"
+
+namespace holeshot {
+namespace {
+
+constexpr int kLookMenus = static_cast<int>(Look::Paint) + 1;
+constexpr int kUpgradeMenus = static_cast<int>(Upgrade::TireCompound) + 1;
+
+class Books : public GarageTest {
+protected:
+    template <class Catalogue>
+    int IdOf(const Catalogue& catalogue, std::string_view name) {
+        for (const auto& entry : catalogue.objects) {
+            if (entry.partName == name) return entry.data.Id;
+        }
+        throw std::runtime_error("no such part");
+    }
+    /// The dealer's, when there are two of that name.
+    const VehicleObject& ModelNamed(std::string_view name) {
+        const VehicleObject* found = nullptr;
+        for (const VehicleObject& model : GetCatalogues().vehicles.objects) {
+            if (model.data.Name == name && (!found || model.storeListed)) found = &model;
+        }
+        if (found) return *found;
+        throw std::runtime_error("no such model");
+    }
+
+    /// A car of the model, with its first stock choices, becomes the current one in a garage opened anew.
+    void DriveNew(std::string_view name) {
+        const VehicleObject& model = ModelNamed(name);
+        VehicleInventory& warehouse = GetStores().warehouse;
+        GetPlayer().CurrentVehicleInventorySlotID = warehouse.NextSlotID();
+        warehouse.AddRemoveItem(model, NewCar(model, "Test"), true);
+        Finish(warehouse.Save());
+        Finish(GetStores().playerData.Save());
+        Reopen();
+    }
+    void Reopen() {
+        LoadScene("Scene_Garage_Default");
+        Play("wait 0.5");
+    }
+
+    static const PartMenu& MenuAt(int i) { return i < kLookMenus ? MenuOf(Look(i)) : MenuOf(Upgrade(i - kLookMenus)); }
+};
+
+TEST_F(Books, AModelsOwnRimIsFreeToFitAndNeverStored) {
+    DriveNew("Lampo Freccia");
+    const RimDatabase& rims = GetCatalogues().rims;
+    const int fiveStar = IdOf(rims, "Five Star"), steelie = IdOf(rims, "Steelie");
+    const int start = 10 * (rims[steelie].priceCash + rims[fiveStar].priceCash);
+    GetPlayer().CurrencyCash = start;
+    RimInventory& store = GetStores().rimInventory;
+
+    FitLook(Look::RimFront, fiveStar);
+    BuyLook(Look::RimFront, steelie);
+    BuyLook(Look::RimFront, steelie);
+    EXPECT_EQ(store.AmountOf({fiveStar}), 0);
+    EXPECT_EQ(store.AmountOf({steelie}), 1);
+    EXPECT_EQ(GetPlayer().CurrencyCash, start - 2 * rims[steelie].priceCash);
+
+    // A copy of its own rim that was paid for is a spare, and fitting another rim over it loses nothing.
+    BuyLook(Look::RimFront, fiveStar);
+    FitLook(Look::RimFront, steelie);
+    EXPECT_EQ(store.AmountOf({fiveStar}), 1);
+    EXPECT_EQ(store.AmountOf({steelie}), 1);
+    EXPECT_EQ(CurrentCar().RimFrontID, steelie);
+    Restart();
+    EXPECT_EQ(GetStores().rimInventory.AmountOf({fiveStar}), 1);
+    EXPECT_EQ(GetStores().rimInventory.AmountOf({steelie}), 1);
+}
+
+TEST_F(Books, TheBoothPutsABoughtPaintBackAndMixesOnlyColoursTheShopDoesNotSell) {
+    const PaintDatabase& paints = GetCatalogues().paints;
+    const int jetBlack = IdOf(paints, "Jet Black");
+    GetPlayer().CurrencyCash = paints[jetBlack].priceCash;
+    BuyLook(Look::Paint, jetBlack);
+    ASSERT_EQ(CurrentCar().PaintID, jetBlack);
+
+    Play("tap \"Paint booth\"\nuntil \"Body paint\"\ntap \"Body paint\"\ntap \"Signal Red\"\nwait 0.2");
+    EXPECT_EQ(CurrentCar().PaintID, IdOf(paints, "Signal Red"));
+    EXPECT_EQ(GetStores().paintInventory.AmountOf({jetBlack}), 1);
+    const auto& swatches = Find<UI_PaintSelection>().buttons;
+    EXPECT_GE(swatches.size(), 6u);
+    for (const UI_PaintButton* swatch : swatches) EXPECT_FALSE(swatch->paintObject->canBuy) << swatch->paintID;
+
+    // Putting the bought paint back on stores no booth colour.
+    Play("tap Back\ntap Back\ntap Skip\ninclude pieces/to_garage.play");
+    FitLook(Look::Paint, jetBlack);
+    EXPECT_EQ(CurrentCar().PaintID, jetBlack);
+    EXPECT_EQ(GetStores().paintInventory.AmountOf({jetBlack}), 0);
+    EXPECT_EQ(GetStores().paintInventory.AmountOf({IdOf(paints, "Signal Red")}), 0);
+}
+
+TEST_F(Books, ACarThatCannotBeWrittenIsNotBoughtAndTheDealerSaysSo) {
+    // A restart loads the catalogues anew.
+    const VehicleObject& model = ModelNamed("Vireo Pique GT");
+    const int price = model.priceCash;
+    GetPlayer().CurrencyCash = price;
+    GetPlayer().CurrencyGold = model.priceGold;
+    Finish(GetStores().playerData.Save());
+    const int cars = GetStores().warehouse.UsedSlotCount();
+    Play("tap Dealership\ntap \"Vireo Pique GT\"\ntap Buy");
+
+    // The disk takes no more than a few bytes a file.
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tiny{20, unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    Play("tap Confirm\nwait 0.5");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    EXPECT_EQ(GetPlayer().CurrencyCash, price);
+    EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), cars);
+    Play("expect \"Could not save\"\nexpect-not \"Your new car is in the garage\"");
+    Restart();
+    EXPECT_EQ(GetPlayer().CurrencyCash, price);
+    EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), cars);
+}
+
+/// Plays at random over the garage, the dealer, the warehouse and the menu's rewards, and keeps its own books.
+class BooksBalance : public Books, public testing::WithParamInterface<int> {
+protected:
+    using Holdings = std::map<std::pair<ItemType, int>, int>;
+
+    /// Parts that come with a car and leave with it: its model's own, the booth's colours and what is bolted on.
+    bool IsFree(const Vehicle& car, ItemType type, int id) {
+        const VehicleObject& model = GetCatalogues().vehicles[car.Id];
+        const auto own = [&](const auto& choices, int index) {
+            return FindAt(choices, index) && choices[index]->data.Id == id;
+        };
+        switch (type) {
+            case ItemType::Rims: return own(model.stockRims, car.ConfiguredWheelID);
+            case ItemType::TireDesigns: return model.stockTireDesign && model.stockTireDesign->data.Id == id;
+            case ItemType::Wrap: return own(model.stockLiveries, car.ConfiguredLiveryID);
+            case ItemType::Paint:
+                return own(model.stockPaints, car.ConfiguredPaintID) || !GetCatalogues().paints[id].canBuy;
+            default: return false;
+        }
+    }
+    /// Kits belong to a model's own store, which only its garage loads, so the books leave them out.
+    static bool IsCounted(const PartMenu& menu) { return menu.fitted && menu.itemType != ItemType::Kit; }
+    /// Parts that a sale leaves on the car.
+    static bool GoesWithTheCar(const PartMenu& menu) {
+        return menu.itemType == ItemType::Accessory || menu.itemType == ItemType::Paint ||
+               menu.itemType == ItemType::Wrap || menu.fitted == &Vehicle::IntercoolerID;
+    }
+
+    void Book(Holdings& books, ItemType type, int id, int amount) {
+        if (id > 0 && (books[{type, id}] += amount) == 0) books.erase({type, id});
+    }
+
+    /// On every car and on the shelves.
+    Holdings Stocktake() {
+        Holdings held;
+        std::map<ItemType, const PartMenu*> families;
+        for (int i = 0; i < kLookMenus + kUpgradeMenus; ++i) {
+            const PartMenu& menu = MenuAt(i);
+            if (!IsCounted(menu)) continue;
+            families[menu.itemType] = &menu;
+            for (const VehicleSlot& slot : GetStores().warehouse.GetSlots()) {
+                const int id = slot.vehicle.*menu.fitted;
+                if (!slot.IsFree() && !IsFree(slot.vehicle, menu.itemType, id)) Book(held, menu.itemType, id, 1);
+            }
+        }
+        for (const auto& [type, menu] : families) {
+            for (const auto [id, amount] : menu->Bin(GetStores(), Model()).Spares()) Book(held, type, id, amount);
+        }
+        return held;
+    }
+    std::multiset<int> Cars() {
+        std::multiset<int> models;
+        for (const VehicleSlot& slot : GetStores().warehouse.GetSlots()) {
+            if (!slot.IsFree()) models.insert(slot.vehicle.Id);
+        }
+        return models;
+    }
+
+    /// What the ledger says it paid and received, from its lines in the log.
+    Currency Balance() {
+        Currency total{.cash = start.cash, .gold = start.gold, .keys = start.keys};
+        for (const std::string& line : log.lines) {
+            const size_t at = line.rfind(" paid ");
+            if (!line.starts_with("Books: ") || at == line.npos) continue;
+            long long paid[3], received[3];
+            const int read = std::sscanf(line.c_str() + at,
+                                         " paid %lld cash %lld gold %lld keys, received %lld cash %lld gold %lld keys",
+                                         &paid[0], &paid[1], &paid[2], &received[0], &received[1], &received[2]);
+            if (read != 6) continue;
+            total.cash += received[0] - paid[0];
+            total.gold += received[1] - paid[1];
+            total.keys += received[2] - paid[2];
+        }
+        return total;
+    }
+
+    void CheckBooks(const std::string& step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(Stocktake(), books);
+        ASSERT_EQ(Cars(), cars);
+        const Currency balance = Balance();
+        ASSERT_EQ(GetPlayer().CurrencyCash, balance.cash);
+        ASSERT_EQ(GetPlayer().CurrencyGold, balance.gold);
+        ASSERT_EQ(GetPlayer().CurrencyKeys, balance.keys);
+    }
+
+    void TradePart() {
+        const int menuIndex = random.Range(0, kLookMenus + kUpgradeMenus);
+        const PartMenu& menu = MenuAt(menuIndex);
+        const bool shop = random.Range(0, 2) == 0, isLook = menuIndex < kLookMenus;
+        PartScreen* screen = nullptr;
+        if (isLook) {
+            screen = shop ? static_cast<PartScreen*>(&Open<VehicleCustomizeHandlerShop>(Look(menuIndex)))
+                          : &Open<VehicleCustomizeHandlerEquip>(Look(menuIndex));
+        } else {
+            const Upgrade upgrade = Upgrade(menuIndex - kLookMenus);
+            screen = shop ? static_cast<PartScreen*>(&Open<VehiclePerformanceHandlerShop>(upgrade))
+                          : &Open<VehiclePerformanceHandlerEquip>(upgrade);
+        }
+        if (screen->ButtonList.empty()) return;
+        PartButton& button = *screen->ButtonList[random.Index(screen->ButtonList) % 5];
+        button.OnPressed();
+        const int id = button.Id;
+        const PartBin bin = menu.Bin(GetStores(), Model());
+        // A sale needs a spare, and the shop buys back only what can be taken off a car by hand.
+        if (random.Range(0, 3) == 0) {
+            const bool sells = bin.AmountOf(id) > 0 && id > 0 && shop == isLook &&
+                               (!isLook || menu.itemType <= ItemType::Spoiler) && !button.isStock;
+            screen->SellSelectedItem();
+            if (sells && IsCounted(menu)) Book(books, menu.itemType, id, -1);
+            return;
+        }
+        // A purchase adds one part, on the car or on the shelf; a fitting only moves parts.
+        const bool buys = shop && GetPlayer().CurrencyCash >= bin.Part(id).priceCash;
+        screen->EquipSelectedBodyPart();
+        if (buys && IsCounted(menu)) Book(books, menu.itemType, id, 1);
+    }
+
+    void PaintInTheBooth() {
+        std::vector<int> colours;
+        for (const PaintObject& paint : GetCatalogues().paints.objects) {
+            if (IsBoothColour(paint)) colours.push_back(paint.data.Id);
+        }
+        Play("tap \"Paint booth\"\nuntil \"Body paint\"\ntap \"Body paint\"\ntap \"" +
+             GetCatalogues().paints[colours[random.Index(colours)]].partName + "\"\nwait 0.2");
+        Play("tap Back\ntap Back\ntap Skip\ninclude pieces/to_garage.play");
+    }
+
+    void SwitchCar() {
+        const std::optional<int> next = StepToCar(GetStores().warehouse, GetPlayer().CurrentVehicleInventorySlotID, 1);
+        if (next) GetPlayer().CurrentVehicleInventorySlotID = *next;
+        Reopen();
+    }
+
+    void BuyCar() {
+        std::vector<const VehicleObject*> offers;
+        for (const VehicleObject& model : GetCatalogues().vehicles.objects) {
+            if (model.storeListed && model.canBuy &&
+                GetStores().playerData.Record().CanAfford({.cash = model.priceCash, .gold = model.priceGold}))
+                offers.push_back(&model);
+        }
+        if (offers.empty()) return;
+        const VehicleObject& model = *offers[random.Index(offers)];
+        auto& dealer = Find<DealershipHandler>();
+        for (VehicleButtonInfo* button : dealer.buttonList) {
+            if (button->vehicleObject == &model) dealer.SetSelection(*button);
+        }
+        const int cash = GetPlayer().CurrencyCash;
+        Finish(dealer.BuyVehicle());
+        EXPECT_EQ(GetPlayer().CurrencyCash, cash - model.priceCash);
+        cars.insert(model.data.Id);
+        Reopen();
+    }
+
+    void SellCar() {
+        if (GetStores().warehouse.UsedSlotCount() < 2) return;
+        const Vehicle car = CurrentCar();
+        const int cash = GetPlayer().CurrencyCash;
+        ASSERT_TRUE(Finish(SellCurrentCar(GetStores(), GetLedger())));
+        EXPECT_EQ(GetPlayer().CurrencyCash, cash + SellPrice(GetCatalogues().vehicles[car.Id]));
+        cars.erase(cars.find(car.Id));
+        for (int i = 0; i < kLookMenus + kUpgradeMenus; ++i) {
+            const PartMenu& menu = MenuAt(i);
+            const int id = car.*menu.fitted;
+            if (IsCounted(menu) && GoesWithTheCar(menu) && !IsFree(car, menu.itemType, id))
+                Book(books, menu.itemType, id, -1);
+        }
+        GetPlayer().CurrentVehicleInventorySlotID = GetStores().warehouse.OwnedSlotOrFirst(0);
+        Reopen();
+    }
+
+    /// An advert and a crate in the menu, then back to the garage.
+    void VisitTheMenu() {
+        LoadScene("Scene_MainMenu");
+        AdCard& card = Find<AdCard>();
+        card.RewardPlayer(card.rewardType, card.amount);
+        CrateHandler& crate = Find<CrateHandler>();
+        const Holdings before = Stocktake();
+        const std::multiset<int> carsBefore = Cars();
+        crate.BuyCrate();
+        // A crate gives one part or one car, and nothing else.
+        Holdings after = Stocktake();
+        if (Cars() != carsBefore) {
+            ASSERT_EQ(Cars().size(), carsBefore.size() + 1);
+            cars = Cars();
+        } else if (after != before) {
+            int gained = 0;
+            for (const auto& [key, amount] : after) gained += amount - (before.contains(key) ? before.at(key) : 0);
+            ASSERT_EQ(gained, 1);
+            books = after;
+        }
+        Reopen();
+    }
+
+    LogCapture log;
+    Random random{static_cast<uint64_t>(GetParam())};
+    Currency start;
+    Holdings books;
+    std::multiset<int> cars;
+};
+
+TEST_P(BooksBalance, EveryThingHeldWasBoughtWonOrGivenAndTheMoneyAddsUp) {
+    GetPlayer().CurrencyCash = 3'000'000;
+    GetPlayer().CurrencyGold = 5'000;
+    Finish(GetStores().playerData.Save());
+    start = {.cash = GetPlayer().CurrencyCash, .gold = GetPlayer().CurrencyGold, .keys = GetPlayer().CurrencyKeys};
+    for (const char* model : {"Lampo Freccia", "Hayate Tsuchi RS", "Minato Hako"}) DriveNew(model);
+    books = Stocktake();
+    cars = Cars();
+    // Out of 100, with what is left for a restart.
+    const struct {
+        int chance;
+        const char* name;
+        std::function<void()> play;
+    } kinds[] = {{60, "a part", [this] { TradePart(); }},   {8, "the booth", [this] { PaintInTheBooth(); }},
+                 {10, "a switch", [this] { SwitchCar(); }}, {5, "the dealer", [this] { BuyCar(); }},
+                 {5, "a sale", [this] { SellCar(); }},      {7, "the menu", [this] { VisitTheMenu(); }}};
+    for (int step = 0; step < 120; ++step) {
+        int roll = random.Range(0, 100);
+        const char* what = "a restart";
+        for (const auto& kind : kinds) {
+            if ((roll -= kind.chance) >= 0) continue;
+            what = kind.name;
+            kind.play();
+            break;
+        }
+        if (roll >= 0) Restart();
+        CheckBooks(fmt::format("step {}, {}", step, what));
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BooksBalance, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace holeshot
