@@ -168,7 +168,8 @@ TEST_P(JourneyKillTest, LeavesEveryFileAsBeforeOrAfterAWholeSave) {
     }
 
     int runs = 0;
-    for (size_t at = GetParam().index * kThinning; at < stops.size(); at += kills.shards * kThinning, ++runs) {
+    // Each shard takes every shards-th stop from its own, so that thinning leaves every shard some.
+    for (size_t at = GetParam().index; at < stops.size(); at += kills.shards * kThinning, ++runs) {
         const long long stop = stops[at];
         SCOPED_TRACE("stopped before step " + std::to_string(stop));
         std::filesystem::remove_all(data);

@@ -291,9 +291,9 @@ protected:
         cars.erase(cars.find(car.Id));
         for (int i = 0; i < kLookMenus + kUpgradeMenus; ++i) {
             const PartMenu& menu = MenuAt(i);
+            if (!IsCounted(menu) || !GoesWithTheCar(menu)) continue;
             const int id = car.*menu.fitted;
-            if (IsCounted(menu) && GoesWithTheCar(menu) && !IsFree(car, menu.itemType, id))
-                Book(books, menu.itemType, id, -1);
+            if (!IsFree(car, menu.itemType, id)) Book(books, menu.itemType, id, -1);
         }
         GetPlayer().CurrentVehicleInventorySlotID = GetStores().warehouse.OwnedSlotOrFirst(0);
         Reopen();
