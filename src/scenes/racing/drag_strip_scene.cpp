@@ -68,7 +68,8 @@ void AddStagingNotice(Object& screen, DragRaceHandler& race, Button& throttle) {
     Object& panel = AddPanel(screen, "Staging", Place::At(anchor::kTopLeft, {kMargin + 92, kTopBar}, {690, 84}));
     View& view = panel.Add<View>();
     Label& heading = AddLabel(panel, "", kCaption, Place::Top(36, 8, 12));
-    AddLabel(panel, "Hold the throttle to start the lights", Colored(kBody, kGold), Place::Bottom(30, 10));
+    AddLabel(panel, "Tap the throttle to start the lights, and press it again at the green", Colored(kBody, kGold),
+             Place::Bottom(30, 10));
     throttle.onPress.Listen(view, &View::Hide);
     race.onSetUp.Listen([&race, &view, &heading] {
         heading.SetText(fmt::format("{}  -  {}  -  {}", race.eventSeriesObject->eventName, race.eventObject->name,
