@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <iostream>
 #include <mutex>
+#include <numeric>
 #include <thread>
 #include <unistd.h>
 
@@ -89,6 +90,12 @@ struct Tally {
         ++statuses[status];
     }
 
+    int Total() {
+        const std::scoped_lock hold(lock);
+        return std::accumulate(statuses.begin(), statuses.end(), 0,
+                               [](int sum, const auto& entry) { return sum + entry.second; });
+    }
+
     std::mutex lock;
     std::map<int, int> statuses;
 };
@@ -145,9 +152,14 @@ TEST(FloodTest, AGameIsServedThroughAFloodFromAnotherAddress) {
 
     Tally tally;
     std::vector<std::jthread> flood;
+    for (int i = 0; i < 2; ++i) flood.emplace_back([&](std::stop_token stop) { Pester(port, stop, tally); });
+    // The idle connections take every place the address has, so the pesterers get theirs first, however slow the
+    // machine is to start them.
+    for (const auto until = Clock::now() + 5s; tally.Total() < 40 && Clock::now() < until;) {
+        std::this_thread::sleep_for(10ms);
+    }
     flood.emplace_back([&](std::stop_token stop) { Linger(port, stop, tally, false); });
     flood.emplace_back([&](std::stop_token stop) { Linger(port, stop, tally, true); });
-    for (int i = 0; i < 2; ++i) flood.emplace_back([&](std::stop_token stop) { Pester(port, stop, tally); });
     std::this_thread::sleep_for(300ms);
 
     // The game's own client: two players, from the usual address, as fast as they are answered.
