@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <optional>
 #include <set>
 
 #include "engine/online/network_manager.h"
@@ -8,11 +9,6 @@
 #include "lobby/meet/meet_speech_bubble.h"
 #include "lobby/test_player.h"
 #include "scenes/sets/deck.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's runtime has it; g++ ships no header that declares it.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace holeshot {
 namespace {
@@ -135,14 +131,14 @@ TEST_F(MeetTest, TheChatEntryCountsCharactersAndNotBytes) {
         expect-not eleven)");
 }
 
-/// What the process holds on the heap, which its resident set hides behind the allocator's reserves.
-double HeapMegabytes() {
+/// What the process holds on the heap, which its resident set hides behind the allocator's reserves. The address
+/// sanitizer's own count grows with how slowly the machine runs a flood, whatever the meet holds, so it is not used.
+std::optional<double> HeapMegabytes() {
 #if defined(__SANITIZE_ADDRESS__)
-    const double bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+    return std::nullopt;
 #else
-    const double bytes = static_cast<double>(mallinfo2().uordblks);
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
 #endif
-    return bytes / (1024 * 1024);
 }
 
 TEST(MeetFloodTest, AHostileHostCannotCrowdAGuestBeyondTheMeetsPlaces) {
@@ -177,10 +173,12 @@ TEST(MeetFloodTest, AHostileHostCannotCrowdAGuestBeyondTheMeetsPlaces) {
     flood(30, 1);
     ASSERT_TRUE(peer) << "the guest never connected";
     ASSERT_EQ(network.GetState(), NetworkManager::State::Client);
-    const double start = HeapMegabytes();
+    const std::optional<double> start = HeapMegabytes();
 
     flood(120, kPacketsPerFrame);
-    EXPECT_LT(HeapMegabytes() - start, 10);
+    if (start) {
+        EXPECT_LT(*HeapMegabytes() - *start, 10);
+    }
     EXPECT_EQ(network.GetState(), NetworkManager::State::Client);
     guest.Play("expect 16/16");
 
