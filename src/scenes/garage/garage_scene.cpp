@@ -133,6 +133,11 @@ void BuildGarage(Scene& scene, GameState& game, GarageKind kind) {
     AddTile(tiles, "Paint booth", "paint", kHomeTile).onClick.Listen(shell.places, &Places::LoadPaintbooth);
     AddDealership(shell, tiles, car);
     AddWarehouse(shell, tiles, car);
+    AddLineUp(shell,
+              AddButton(home, "Line-up",
+                        Place::At(anchor::kBottomLeft, {kMargin, kTileHeight + 2 * kMargin}, {200, kControl}),
+                        Emphasis::Plain, "garage"),
+              car, camera);
 }
 
 }  // namespace holeshot
