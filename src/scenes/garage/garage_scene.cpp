@@ -1,6 +1,7 @@
 #include "scenes/garage/garage_scene.h"
 
 #include "core/scene_loader.h"
+#include "engine/engine.h"
 #include "garage/cards/stat_displays.h"
 #include "garage/cars/warehouse_handlers.h"
 #include "meta/gestures/pinch_detection.h"
@@ -111,6 +112,15 @@ void AddRoomSwitch(SceneShell& shell, Object& home, GarageKind first) {
 const char* RoomScene(GarageKind kind) {
     constexpr const char* kKeys[] = {"Room_LockUp", "Room_Workshop", "Room_Showroom"};
     return kKeys[static_cast<int>(kind)];
+}
+
+void BuildRoomScene(Scene& scene, GameState& game, GarageKind kind) {
+    BuildGarageSet(scene.Add("Garage"), kind);
+    // Streamed into a garage it is only the room; started alone it has nothing beneath it to go back to.
+    if (scene.GetEngine().scenes.Active() != &scene) return;
+    SceneShell shell(scene, game, PlayType::Garage, "Garage/Room");
+    AddGarageCamera(scene);
+    AddBackButton(shell.AddScreen("Garage/Room"), "").onClick.Listen(shell.places, &Places::LoadMainMenu);
 }
 
 void BuildGarage(Scene& scene, GameState& game, GarageKind kind) {

@@ -16,9 +16,11 @@ void BuildGarage(Scene& scene, GameState& game) {
 /// The key of the scene that holds only that room.
 const char* RoomScene(GarageKind kind);
 
+void BuildRoomScene(Scene& scene, GameState& game, GarageKind kind);
+
 template <GarageKind kind>
-void BuildRoomScene(Scene& scene, GameState&) {
-    BuildGarageSet(scene.Add("Garage"), kind);
+void BuildRoomScene(Scene& scene, GameState& game) {
+    BuildRoomScene(scene, game, kind);
 }
 
 }  // namespace holeshot
