@@ -27,7 +27,8 @@ protected:
 
 TEST_F(GarageSceneTest, ARoomStreamsInBehindTheSameScreensAndTakesThePreviousOnesPlace) {
     Scene* garage = GetEngine().scenes.Active();
-    EXPECT_EQ(Rooms(), std::vector<std::string>{"Room_LockUp"});
+    EXPECT_TRUE(Rooms().empty()) << "the first room is built with the garage";
+    ASSERT_TRUE(garage->Root().Find("Garage"));
     for (const auto& [button, room] : {std::pair{"Showroom", "Room_Showroom"},
                                        {"Workshop", "Room_Workshop"},
                                        {"Workshop", "Room_Workshop"},
@@ -35,6 +36,7 @@ TEST_F(GarageSceneTest, ARoomStreamsInBehindTheSameScreensAndTakesThePreviousOne
         Play(std::string("tap ") + button + "\nwait 0.1\nexpect \"Parts shop\"");
         EXPECT_EQ(Rooms(), std::vector<std::string>{room}) << button;
         EXPECT_EQ(GetEngine().scenes.Active(), garage) << "the garage itself is never loaded again";
+        EXPECT_FALSE(garage->Root().Find("Garage")) << "a streamed room stands in the first one's place";
     }
 }
 

@@ -87,7 +87,7 @@ void AddCarSwitch(SceneShell& shell, Object& home, VehicleData& car) {
     });
 }
 
-/// The rooms stream in behind the screens, so that changing rooms keeps them and skips the loading screen.
+/// Other rooms stream in behind the screens, so that changing rooms keeps them and skips the loading screen.
 void AddRoomSwitch(SceneShell& shell, Object& home, GarageKind first) {
     constexpr std::pair<const char*, GarageKind> kRooms[] = {
         {"Lock-up", GarageKind::LockUp}, {"Workshop", GarageKind::Workshop}, {"Showroom", GarageKind::Showroom}};
@@ -104,7 +104,13 @@ void AddRoomSwitch(SceneShell& shell, Object& home, GarageKind first) {
             switcher.LoadScene(RoomScene(kind));
         });
     }
-    switcher.LoadScene(RoomScene(first));
+    // The first room is built with the garage, so that the garage never shows without one; the first room that
+    // streams in takes its place.
+    Object& firstRoom = shell.scene.Add("Garage");
+    BuildGarageSet(firstRoom, first);
+    column.Add<EachFrame>([&switcher, firstRoom = Ref<Object>(firstRoom)] {
+        if (firstRoom && switcher.previousScene) firstRoom->Destroy();
+    });
 }
 
 }  // namespace
