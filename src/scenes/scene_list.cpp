@@ -32,6 +32,9 @@ void RegisterScenes(Scenes& scenes, GameState& game) {
     add("Scene_Garage_Starter", BuildGarage<GarageKind::LockUp>);
     add("Scene_Garage_Default", BuildGarage<GarageKind::Workshop>);
     add("Scene_Garage_Premium", BuildGarage<GarageKind::Showroom>);
+    add(RoomScene(GarageKind::LockUp), BuildRoomScene<GarageKind::LockUp>);
+    add(RoomScene(GarageKind::Workshop), BuildRoomScene<GarageKind::Workshop>);
+    add(RoomScene(GarageKind::Showroom), BuildRoomScene<GarageKind::Showroom>);
     add("Scene_Paintbooth", BuildPaintBooth);
     add("Scene_Lobby", BuildLobbyScene);
     add("Scene_Japan_CarMeet", BuildCarMeet);

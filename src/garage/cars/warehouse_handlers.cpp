@@ -75,11 +75,15 @@ Task<> WarehouseHandler::SellVehicle() {
     PreviousVehicle();
 }
 
+void WarehouseHandler::Open() {
+    ShowSellPrice(*selectedVehicleData->vehicleObject, *txt_buttonSellPrice, *txt_sellPrice);
+}
+
 void WarehouseHandler::Step(int step) {
     if (!StepCurrentCar(persistent, step)) return;
     persistent.ledger.Run(Deal("Chose a car"));
     selectedVehicleData->Init();
-    ShowSellPrice(*selectedVehicleData->vehicleObject, *txt_buttonSellPrice, *txt_sellPrice);
+    Open();
 }
 
 void VehicleRename::UpdateVehicleInfo() {

@@ -30,6 +30,8 @@ class WarehouseHandler : public Component {
 public:
     explicit WarehouseHandler(PersistentPlayer& persistent) : persistent(persistent) {}
 
+    /// Shows the price of the car on show, the current one.
+    void Open();
     void NextCar() { Step(1); }
     void PreviousVehicle() { Step(-1); }
     Task<> SellVehicle();

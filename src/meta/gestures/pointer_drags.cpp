@@ -14,7 +14,9 @@ void CameraMovement::OnLateFrame() {
     const Finger* finger = GetEngine().input.GetFinger(0);
     if (!finger || finger->phase != TouchPhase::Moved) return;
     const auto before = GroundUnder(finger->position - finger->delta), now = GroundUnder(finger->position);
-    if (before && now) camera->GetObject().SetPosition(camera->GetObject().Position() + *before - *now);
+    if (!before || !now) return;
+    Object& eye = camera->GetObject();
+    eye.SetPosition(glm::clamp(eye.Position() + *before - *now, minPosition, maxPosition));
 }
 
 void InputCursorDrag::OnFrame() {

@@ -10,6 +10,9 @@ class CameraMovement : public Component {
 public:
     explicit CameraMovement(Camera& camera) : camera(camera) {}
 
+    /// Where the camera may go, so that a room's walls stay round it.
+    Vec3 minPosition{-kInfinity}, maxPosition{kInfinity};
+
 protected:
     void OnLateFrame() override;
 

@@ -70,27 +70,6 @@ PriceTag AddPriceTag(Object& column) {
     return {cash.GetObject().Parent(), gold.GetObject().Parent(), plus.GetObject(), cash, gold};
 }
 
-struct Question {
-    View& view;
-    /// Between the title and the buttons.
-    Object& body;
-    Button& yes;
-};
-
-/// Either answer closes it.
-Question AddQuestion(Scene& scene, const std::string& title, const std::string& answer, Vec2 size) {
-    const Popup popup = AddPopup(scene, title, size);
-    AddLabel(popup.panel, title, kTitle, Place::Top(56, 16));
-    Object& body = AddWidget(popup.panel, "Body", Place::Fill(28, 84, 28, 108));
-    Object& row = AddRow(popup.panel, Place::Bottom(kControl, 24));
-    Button& no = AddButton(row, "Cancel", Place::Left(220));
-    Button& yes = AddButton(row, answer, Place::Left(220), Emphasis::Primary);
-    no.key = Key::Escape;
-    yes.key = Key::Enter;
-    for (Button* button : {&no, &yes}) button->onClick.Listen(popup.view, &View::Hide);
-    return {popup.view, body, yes};
-}
-
 VehicleCard& AddVehicleCard(SceneShell& shell, Object& parent, const Place& place) {
     Object& object = AddWidget(parent, "Card", place);
     auto& card = object.Add<VehicleCard>();
@@ -123,37 +102,6 @@ void AddPurchaseQuestion(SceneShell& shell, DealershipHandler& dealer) {
     });
     dealer.btn_buyMain->onClick.Listen(question.view, &View::Show);
     question.yes.onClick.Listen(dealer, &DealershipHandler::BuyVehicle);
-}
-
-void AddRenameQuestion(Scene& scene, WarehouseHandlerV2& warehouse, Button& opener) {
-    const Question question = AddQuestion(scene, "Name your car", "Confirm", {560, 264});
-    TextField& field = AddTextField(question.body, "Car name", "A new name", Place::Fill());
-    field.characterLimit = 20;
-    warehouse.input_vehiclePlayerGivenName = field;
-    opener.onClick.Listen([&field, &view = question.view] {
-        view.Show();
-        field.SetText("");
-        // Only a field that shows can keep the keyboard.
-        field.GetEngine().ui.UpdateLayout();
-        field.Focus();
-    });
-    question.body.Add<EachFrame>([&field, &yes = question.yes] { yes.interactable = !field.Text().empty(); });
-    field.onSubmit.Listen(question.yes, [&yes = question.yes] {
-        if (yes.interactable) yes.onClick();
-    });
-    question.yes.onClick.Listen(warehouse, &WarehouseHandlerV2::RenameSelectedVehicle);
-}
-
-void AddSaleQuestion(Scene& scene, WarehouseHandlerV2& warehouse) {
-    const Question question = AddQuestion(scene, "Sell this car?", "Confirm", {560, 340});
-    AddParagraph(question.body,
-                 "Most fitted parts go back to My parts. The intercooler, light tints, bulbs, paint and wrap go with "
-                 "the car.",
-                 kBody, Place::Top(92))
-        .alignment = anchor::kTop;
-    warehouse.txt_sellPrice = AddAmount(question.body, "cash", kCash, Place::At(anchor::kBottom, {10, 0}, {160, 40}));
-    warehouse.sellButton->onClick.Listen(question.view, &View::Show);
-    question.yes.onClick.Listen(warehouse, &WarehouseHandlerV2::SellVehicle);
 }
 
 }  // namespace
@@ -205,12 +153,16 @@ void AddWarehouse(SceneShell& shell, Object& tiles, VehicleData& car) {
     column.Parent()->Get<Widget>()->size.y = kStatPanelHeight;
     warehouse.txt_vehiclePlayerGivenName = AddLabel(column, "", Colored(kBody, kInfo), Place::Top(28), anchor::kLeft);
     AddSpacer(column);
-    AddRenameQuestion(shell.scene, warehouse,
-                      AddButton(column, "Rename", Place::Top(kControl), Emphasis::Plain, "edit"));
+    const NameQuestion rename =
+        AddRenameQuestion(shell.scene, AddButton(column, "Rename", Place::Top(kControl), Emphasis::Plain, "edit"));
+    warehouse.input_vehiclePlayerGivenName = rename.field;
+    rename.yes.onClick.Listen(warehouse, &WarehouseHandlerV2::RenameSelectedVehicle);
     const SellButton sell = AddSellButton(column);
     warehouse.sellButton = sell.button;
     warehouse.txt_buttonSellPrice = sell.price;
-    AddSaleQuestion(shell.scene, warehouse);
+    const SaleQuestion sale = AddSaleQuestion(shell.scene, sell.button);
+    warehouse.txt_sellPrice = sale.price;
+    sale.yes.onClick.Listen(warehouse, &WarehouseHandlerV2::SellVehicle);
 
     Button& drive = AddButton(column, "Drive this", Place::Top(kControl), Emphasis::Primary);
     drive.onClick.Listen(warehouse, &WarehouseHandlerV2::SelectVehicle);

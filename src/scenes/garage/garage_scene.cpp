@@ -1,5 +1,7 @@
 #include "scenes/garage/garage_scene.h"
 
+#include "core/scene_loader.h"
+#include "engine/engine.h"
 #include "garage/cards/stat_displays.h"
 #include "garage/cars/warehouse_handlers.h"
 #include "meta/gestures/pinch_detection.h"
@@ -85,26 +87,51 @@ void AddCarSwitch(SceneShell& shell, Object& home, VehicleData& car) {
     });
 }
 
-void AddRoomSwitch(SceneShell& shell, Object& home, GarageKind current) {
-    using enum SceneLoader::Scene;
-    constexpr std::tuple<const char*, GarageKind, SceneLoader::Scene> kRooms[] = {
-        {"Lock-up", GarageKind::LockUp, Scene_Garage_Starter},
-        {"Workshop", GarageKind::Workshop, Scene_Garage_Default},
-        {"Showroom", GarageKind::Showroom, Scene_Garage_Premium}};
+/// Other rooms stream in behind the screens, so that changing rooms keeps them and skips the loading screen.
+void AddRoomSwitch(SceneShell& shell, Object& home, GarageKind first) {
+    constexpr std::pair<const char*, GarageKind> kRooms[] = {
+        {"Lock-up", GarageKind::LockUp}, {"Workshop", GarageKind::Workshop}, {"Showroom", GarageKind::Showroom}};
+    auto& switcher = shell.AddHandler<StreamedSceneSwitcher>();
     Object& column = AddSidePanel(home, anchor::kTopRight, 228);
-    for (const auto& [caption, kind, scene] : kRooms) {
-        Button& button = AddButton(column, caption, Place::Top(kControl));
-        button.SetSelected(kind == current);
-        if (kind != current) button.onClick.Listen([&loader = shell.game.loader, to = scene] { loader.LoadScene(to); });
+    std::vector<Button*> buttons;
+    for (const auto& [caption, kind] : kRooms) buttons.push_back(&AddButton(column, caption, Place::Top(kControl)));
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Button& button = *buttons[i];
+        button.SetSelected(kRooms[i].second == first);
+        button.onClick.Listen([&switcher, &button, buttons, kind = kRooms[i].second] {
+            if (button.IsSelected()) return;
+            for (Button* other : buttons) other->SetSelected(other == &button);
+            switcher.LoadScene(RoomScene(kind));
+        });
     }
+    // The first room is built with the garage, so that the garage never shows without one; the first room that
+    // streams in takes its place.
+    Object& firstRoom = shell.scene.Add("Garage");
+    BuildGarageSet(firstRoom, first);
+    column.Add<EachFrame>([&switcher, firstRoom = Ref<Object>(firstRoom)] {
+        if (firstRoom && switcher.previousScene) firstRoom->Destroy();
+    });
 }
 
 }  // namespace
 
+const char* RoomScene(GarageKind kind) {
+    constexpr const char* kKeys[] = {"Room_LockUp", "Room_Workshop", "Room_Showroom"};
+    return kKeys[static_cast<int>(kind)];
+}
+
+void BuildRoomScene(Scene& scene, GameState& game, GarageKind kind) {
+    BuildGarageSet(scene.Add("Garage"), kind);
+    // Streamed into a garage it is only the room; started alone it has nothing beneath it to go back to.
+    if (scene.GetEngine().scenes.Active() != &scene) return;
+    SceneShell shell(scene, game, PlayType::Garage, "Garage/Room");
+    AddGarageCamera(scene);
+    AddBackButton(shell.AddScreen("Garage/Room"), "").onClick.Listen(shell.places, &Places::LoadMainMenu);
+}
+
 void BuildGarage(Scene& scene, GameState& game, GarageKind kind) {
     SceneShell shell(scene, game, PlayType::Garage, kGarageHome);
     Camera& camera = AddGarageCamera(scene);
-    BuildGarageSet(scene.Add("Garage"), kind);
     VehicleData& car = AddCurrentCar(shell);
     AddDisplayCars(shell);
 
@@ -122,6 +149,11 @@ void BuildGarage(Scene& scene, GameState& game, GarageKind kind) {
     AddTile(tiles, "Paint booth", "paint", kHomeTile).onClick.Listen(shell.places, &Places::LoadPaintbooth);
     AddDealership(shell, tiles, car);
     AddWarehouse(shell, tiles, car);
+    AddLineUp(shell,
+              AddButton(home, "Line-up",
+                        Place::At(anchor::kBottomLeft, {kMargin, kTileHeight + 2 * kMargin}, {200, kControl}),
+                        Emphasis::Plain, "garage"),
+              car, camera);
 }
 
 }  // namespace holeshot

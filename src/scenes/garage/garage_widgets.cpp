@@ -1,6 +1,7 @@
 #include "scenes/garage/garage_widgets.h"
 
 #include "engine/engine.h"
+#include "engine/ui/text_field.h"
 #include "garage/garage_rules.h"
 #include "vehicle/vehicle_data.h"
 
@@ -55,6 +56,49 @@ SellButton AddSellButton(Object& column) {
     Label& price = AddAmount(sell.GetObject(), "cash", kCash, Place::Fill(68, 0, 4, 0));
     price.fontSize = kCaption.size;
     return {sell, price};
+}
+
+Question AddQuestion(Scene& scene, const std::string& title, const std::string& answer, Vec2 size) {
+    const Popup popup = AddPopup(scene, title, size);
+    AddLabel(popup.panel, title, kTitle, Place::Top(56, 16));
+    Object& body = AddWidget(popup.panel, "Body", Place::Fill(28, 84, 28, 108));
+    Object& row = AddRow(popup.panel, Place::Bottom(kControl, 24));
+    Button& no = AddButton(row, "Cancel", Place::Left(220));
+    Button& yes = AddButton(row, answer, Place::Left(220), Emphasis::Primary);
+    no.key = Key::Escape;
+    yes.key = Key::Enter;
+    for (Button* button : {&no, &yes}) button->onClick.Listen(popup.view, &View::Hide);
+    return {popup.view, body, yes};
+}
+
+NameQuestion AddRenameQuestion(Scene& scene, Button& opener) {
+    const Question question = AddQuestion(scene, "Name your car", "Confirm", {560, 264});
+    TextField& field = AddTextField(question.body, "Car name", "A new name", Place::Fill());
+    field.characterLimit = 20;
+    opener.onClick.Listen([&field, &view = question.view] {
+        view.Show();
+        field.SetText("");
+        // Only a field that shows can keep the keyboard.
+        field.GetEngine().ui.UpdateLayout();
+        field.Focus();
+    });
+    question.body.Add<EachFrame>([&field, &yes = question.yes] { yes.interactable = !field.Text().empty(); });
+    field.onSubmit.Listen(question.yes, [&yes = question.yes] {
+        if (yes.interactable) yes.onClick();
+    });
+    return {field, question.yes};
+}
+
+SaleQuestion AddSaleQuestion(Scene& scene, Button& opener) {
+    const Question question = AddQuestion(scene, "Sell this car?", "Confirm", {560, 340});
+    AddParagraph(question.body,
+                 "Most fitted parts go back to My parts. The intercooler, light tints, bulbs, paint and wrap go with "
+                 "the car.",
+                 kBody, Place::Top(92))
+        .alignment = anchor::kTop;
+    Label& price = AddAmount(question.body, "cash", kCash, Place::At(anchor::kBottom, {10, 0}, {160, 40}));
+    opener.onClick.Listen(question.view, &View::Show);
+    return {price, question.yes};
 }
 
 StatSheet AddStatSheet(Object& column, float rowHeight) {

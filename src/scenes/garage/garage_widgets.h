@@ -39,6 +39,32 @@ struct SellButton {
 
 SellButton AddSellButton(Object& column);
 
+struct Question {
+    View& view;
+    /// Between the title and the buttons.
+    Object& body;
+    Button& yes;
+};
+
+/// Either answer closes it.
+Question AddQuestion(Scene& scene, const std::string& title, const std::string& answer, Vec2 size);
+
+struct NameQuestion {
+    TextField& field;
+    Button& yes;
+};
+
+/// Opens on `opener` with an empty field that has the keyboard, and confirms only a name.
+NameQuestion AddRenameQuestion(Scene& scene, Button& opener);
+
+struct SaleQuestion {
+    Label& price;
+    Button& yes;
+};
+
+/// Opens on `opener`, and says what goes with the car.
+SaleQuestion AddSaleQuestion(Scene& scene, Button& opener);
+
 /// A car's tier and rating, its stars, and a row for each of its power, grip, shift time and weight.
 struct StatSheet {
     struct Row {

@@ -22,6 +22,17 @@ Label& AddStatistic(Object& column, const char* icon, const char* name, Color ti
     return AddLabel(row, "", kCaption, Place::Right(140, kGap), anchor::kRight);
 }
 
+/// The short form of the totals, across the sky of the banner.
+void AddTotalsStrip(Object& banner, PersistentPlayer& hub) {
+    Box& strip = AddBox(banner, Place::Top(34), kNight.WithAlpha(0.6f), 0);
+    Object& row = AddRow(strip.GetObject(), Place::Fill(kGap, 0, kGap, 0), kGap);
+    auto& stats = row.Add<ProfileStats>(hub.playerData);
+    for (Ref<Label>* label : {&stats.playTime, &stats.totalEarnings, &stats.totalDistance}) {
+        *label = AddLabel(row, "", Sized(kCaption, 22), Place::Left(0));
+        (*label)->GetWidget().grow = 1;
+    }
+}
+
 Profile& AddDriverCard(Object& page, PersistentPlayer& hub) {
     Object& column = AddColumn(AddPanel(page, "Driver", Place::Left(kCardWidth)), Place::Fill(16), 8);
     auto& profile = column.Add<Profile>(hub);
@@ -29,6 +40,7 @@ Profile& AddDriverCard(Object& page, PersistentPlayer& hub) {
     banner.profileBanner = AddFittedImage(column, Place::Top(144));
     banner.profileBannerAspectRatio = banner.profileBanner->GetObject().Get<AspectRatioFitter>();
     banner.profileBannerTexture = page.GetEngine().pictures.Get("rewards/banner");
+    AddTotalsStrip(banner.profileBanner->GetObject(), hub);
 
     Object& identity = AddWidget(column, "Identity", Place::Top(80));
     profile.userName = AddLabel(identity, "", kTitle, Place::Fill(0, 2, 76, 28), anchor::kLeft);

@@ -1,9 +1,6 @@
-#include <span>
-
 #include "engine/engine.h"
 #include "meta/development/readouts.h"
 #include "meta/development/test_rigs.h"
-#include "meta/profile/profile.h"
 #include "scenes/workshop/benches.h"
 #include "vehicle/car_templates.h"
 #include "vehicle/rendering/show_effects.h"
@@ -88,19 +85,11 @@ Object& BuildStatisticsBench(const Bench& bench) {
                                                         {"Minutes in the garage", &stats.playTimeGarage},
                                                         {"Minutes cruising", &stats.playTimeCruising},
                                                         {"Minutes racing", &stats.playTimeRacing}};
-    // The profile's short form of the same figures.
-    auto& profile = bench.panel.Add<ProfileStats>(bench.shell.hub.playerData);
-    const std::pair<const char*, Ref<Label>*> profileRows[] = {{"Profile time", &profile.playTime},
-                                                               {"Profile earnings", &profile.totalEarnings},
-                                                               {"Profile distance", &profile.totalDistance}};
-    using Rows = std::span<const std::pair<const char*, Ref<Label>*>>;
-    for (const Rows group : {Rows(rows), Rows(profileRows)}) {
-        for (const auto& [caption, value] : group) {
-            Object& row = AddWidget(column, caption, Place::Top(0));
-            row.Get<Widget>()->grow = 1;
-            AddLabel(row, caption, Colored(kBody, kMuted), Place::Left(270), anchor::kLeft);
-            *value = AddLabel(row, "", kBody, Place::Right(270), anchor::kRight);
-        }
+    for (const auto& [caption, value] : rows) {
+        Object& row = AddWidget(column, caption, Place::Top(0));
+        row.Get<Widget>()->grow = 1;
+        AddLabel(row, caption, Colored(kBody, kMuted), Place::Left(270), anchor::kLeft);
+        *value = AddLabel(row, "", kBody, Place::Right(270), anchor::kRight);
     }
     return BuildPlayerCar(bench.rig.AddChild("Car", kUp * kRideHeight), bench.shell.hub, UserType::DisplayCar)
         .GetObject();
