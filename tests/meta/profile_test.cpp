@@ -60,6 +60,7 @@ TEST_F(ProfileTest, ShowsTheLevelAndThePlayTimeAndCopiesTheId) {
     EXPECT_EQ(Find<Profile>().levelText->Text(), "2");
     EXPECT_NEAR(Find<Profile>().xpSlider->Fraction(), 0.5f, 0.01f);
     EXPECT_EQ(Find<Profile>().playTime->Text(), "1d 1h 1m");
+    EXPECT_EQ(Find<ProfileStats>().playTime->Text(), "1d 1h 1m") << "the banner's totals agree with the card";
     EXPECT_EQ(PlayTimeText(3599), "0h 59m");
     Play("tap \"Copy id\"");
     EXPECT_EQ(GetEngine().platform->Clipboard(), "#Ann1");

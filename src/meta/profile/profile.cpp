@@ -50,6 +50,8 @@ void Profile::ShowLevel() {
 
 void ProfileStats::OnCreate() {
     const Player& player = playerData.Record();
+    // Left at 0, the strip would contradict the profile's own play time beside it.
+    time = static_cast<int>(playerData.CalculateTotalPlayTime() / kSecondsPerMinute);
     playTime->SetText(PlayTimeText(int64_t{time} * kSecondsPerMinute));
     totalEarnings->SetText("$" + ToStringWithCommas(player.TotalCashEarned));
     totalDistance->SetText(ToStringWithCommas(player.DistanceDriven) +

@@ -46,7 +46,7 @@ public:
 
     Measurement measurement = Measurement::Metric;
     Ref<Label> playTime, totalEarnings, totalDistance;
-    /// In minutes.
+    /// In minutes, from the player's record.
     int time = 0;
 
 protected:
