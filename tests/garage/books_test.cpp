@@ -50,6 +50,17 @@ protected:
         Play("wait 0.5");
     }
 
+    /// Plays the script on a disk that takes no more than a few bytes a file.
+    void OnAFullDisk(const std::string& script) {
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{20, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        Play(script);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+    }
+
     static const PartMenu& MenuAt(int i) { return i < kLookMenus ? MenuOf(Look(i)) : MenuOf(Upgrade(i - kLookMenus)); }
 };
 
@@ -110,15 +121,7 @@ TEST_F(Books, ACarThatCannotBeWrittenIsNotBoughtAndTheDealerSaysSo) {
     Finish(GetStores().playerData.Save());
     const int cars = GetStores().warehouse.UsedSlotCount();
     Play("tap Dealership\ntap \"Vireo Pique GT\"\ntap Buy");
-
-    // The disk takes no more than a few bytes a file.
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit tiny{20, unlimited.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    Play("tap Confirm\nwait 0.5");
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    OnAFullDisk("tap Confirm\nwait 0.5");
 
     EXPECT_EQ(GetPlayer().CurrencyCash, price);
     EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), cars);
@@ -126,6 +129,31 @@ TEST_F(Books, ACarThatCannotBeWrittenIsNotBoughtAndTheDealerSaysSo) {
     Restart();
     EXPECT_EQ(GetPlayer().CurrencyCash, price);
     EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), cars);
+}
+
+TEST_F(Books, APartThatCannotBeWrittenIsNotBoughtAndTheShopSaysSo) {
+    struct Case {
+        const char* choose;
+        const char* buy;
+        const char* bought;
+    };
+    for (const Case& shop :
+         {Case{"tap \"Wheels & paint\"\ntap \"Front rims\"\nwait 0.5\ntap \"Item Button Steelie ID_1\"", "tap Buy",
+               "Bought and fitted!"},
+          Case{"tap Intake", "tap Buy\ntap Buy", "Bought!"}}) {
+        SCOPED_TRACE(shop.choose);
+        const int cash = GetPlayer().CurrencyCash;
+        const Vehicle car = CurrentCar();
+        Play(std::string("tap \"Parts shop\"\n") + shop.choose);
+        OnAFullDisk(std::string(shop.buy) + "\nwait 0.5");
+
+        EXPECT_EQ(GetPlayer().CurrencyCash, cash);
+        Play(std::string("expect \"Could not save\"\nexpect-not \"") + shop.bought + "\"");
+        Restart();
+        EXPECT_EQ(GetPlayer().CurrencyCash, cash);
+        EXPECT_EQ(CurrentCar().RimFrontID, car.RimFrontID);
+        EXPECT_EQ(CurrentCar().IntakeID, car.IntakeID);
+    }
 }
 
 /// Plays at random over the garage, the dealer, the warehouse and the menu's rewards, and keeps its own books.
