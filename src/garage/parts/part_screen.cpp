@@ -200,6 +200,8 @@ Task<> PartScreen::ConfirmPurchase(Task<bool> commit) {
     if (purchaseFailedView) purchaseFailedView->Show();
     vehicleData->Init();
     Relist();
+    // The part that could not be bought stays on show, to be tried again.
+    if (selectedIndex < std::ssize(ButtonList)) SetSelection(*ButtonList[selectedIndex]);
 }
 
 void PartScreen::ShowSellPrice(int price) {
