@@ -22,9 +22,10 @@ Deal& Deal::GivesCar(Stores& stores, Random& random, const VehicleObject& model,
     car.ConfiguredPaintID = random.Index(model.stockPaints);
     car.ConfiguredLiveryID = random.Index(model.stockLiveries);
     car.ConfiguredWheelID = random.Index(model.stockRims);
-    // The model's kit store is left out: the warehouse starts it itself when it has no file, and it may not be
-    // loaded.
+    // A model's first car starts its kit store empty, and that is written with the car. A kit store with a file is left
+    // out, since it may not be loaded.
     Touches(warehouse);
+    if (!model.kitInventory->HasFile()) Touches(*model.kitInventory);
     return Does([&stores, &warehouse, &model, car = std::move(car), becomesCurrent] {
         if (becomesCurrent) stores.playerData.Record().CurrentVehicleInventorySlotID = warehouse.NextSlotID();
         warehouse.AddRemoveItem(model, car, /*isReward=*/true);

@@ -31,9 +31,11 @@ void PersistentPlayer::CountPlayTime() {
 }
 
 void PersistentPlayer::SaveAllCarKitInventories() {
+    Deal deal("Saved the kits");
     for (const auto& slot : warehouse.GetSlots()) {
-        if (slot.vehicle.Id >= 0) catalogues.vehicles[slot.vehicle.Id].kitInventory->Save();
+        if (slot.vehicle.Id >= 0) deal.Touches(*catalogues.vehicles[slot.vehicle.Id].kitInventory);
     }
+    ledger.Run(std::move(deal));
 }
 
 void PersistentPlayer::LoadAllCarsKitInventories() {

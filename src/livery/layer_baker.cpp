@@ -75,19 +75,22 @@ void LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> s
     graphics.Blit(*straighten, &target);
 }
 
-bool LayerBaker::SendTexturesToInventory() {
-    if (!dataLoaded) return false;
-    const auto save = [&](const LiveryTexture& image, int index, bool composite) {
+Task<bool> LayerBaker::SendTexturesToInventory() {
+    if (!dataLoaded) co_return false;
+    const auto keep = [&](const LiveryTexture& image, int index, bool composite) {
         return customLiveryInventory.SaveTexture(GetEngine().graphics.Read(image.tex.get()), customLiveryInventoryID,
                                                  index, composite);
     };
     BakeTextures();
-    bool saved = true;
-    for (int i = 0; i < storedLayers; ++i) saved &= save(textureList[i], i, /*composite=*/false);
-    saved &= save(bakedLayersTexture, 0, /*composite=*/true);
-    customLiveryInventory.Save();
-    if (saved) hasUnsavedChanges = false;
-    return saved;
+    bool kept = true;
+    for (int i = 0; i < storedLayers; ++i) kept &= keep(textureList[i], i, /*composite=*/false);
+    kept &= keep(bakedLayersTexture, 0, /*composite=*/true);
+    // Strokes made while the files are written count as unsaved.
+    hasUnsavedChanges = false;
+    const bool written =
+        co_await persistent.ledger.Run(std::move(Deal("Saved a livery").Touches(customLiveryInventory)));
+    if (!written || !kept) hasUnsavedChanges = true;
+    co_return written&& kept;
 }
 
 void LayerBaker::SwitchLayer(int index) {

@@ -23,8 +23,8 @@ public:
     explicit LayerBaker(PersistentPlayer& persistent) : persistent(persistent) {}
 
     bool BakeTextures();
-    /// Writes the layers, the composite and the index. False when an image could not be written.
-    bool SendTexturesToInventory();
+    /// Writes the layers, the composite and the index as one transaction. False when an image could not be written.
+    Task<bool> SendTexturesToInventory();
 
     void SwitchLayer(int index);
     void ClearLayer(int index);

@@ -9,7 +9,8 @@ class LiveryBuyHandler : public Component {
 public:
     explicit LiveryBuyHandler(PersistentPlayer& persistent) : persistent(persistent) {}
 
-    void BuyLivery();
+    /// Says whether the slot was written once it was, or could not be.
+    Task<> BuyLivery();
     void SaveLiveries();
 
     PersistentPlayer& persistent;
@@ -19,6 +20,8 @@ public:
     int LiveryPrice = 700;
     Ref<Button> buyButton;
     Event<> onBought;
+    /// The purchase could not be written, so nothing was paid.
+    Event<> onFailed;
 
 protected:
     void OnFrame() override { buyButton->interactable = persistent.GetPlayer().CanAfford({.gold = LiveryPrice}); }

@@ -13,7 +13,10 @@ void LiveryEditorHandler::TogglePeek() {
     layerBaker->ToggleCanvas();
 }
 
-void LiveryEditorHandler::SaveLivery() { wasSaved = layerBaker->SendTexturesToInventory(); }
+Task<> LiveryEditorHandler::SaveLivery() {
+    const bool saved = co_await layerBaker->SendTexturesToInventory();
+    wasSaved = saved;
+}
 
 void LiveryEditorHandler::LoadColorCache(int index) {
     proceduralColor->color = colorCacheColorBtns.at(index)->color;

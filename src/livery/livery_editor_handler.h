@@ -15,7 +15,7 @@ public:
     void TogglePeek();
     void Draw() { singleLayerBrushBaker->Draw(); }
     void SelectLayer(int index) { layerBaker->SwitchLayer(index); }
-    void SaveLivery();
+    Task<> SaveLivery();
     void SaveColorCache(int index) { colorCacheColorBtns.at(index)->color = proceduralColor->color; }
     void LoadColorCache(int index);
     /// Asks first when there are strokes to lose.

@@ -55,6 +55,12 @@ Task<bool> DataHandler::Commit(std::vector<Staged> staged) {
             for (const Staged& file : staged) {
                 KeepIfUnreadable(file.filePath, file.token, file.check);
                 replacements.push_back({file.filePath, EncryptDecrypt(file.json, file.token)});
+                for (const Companion& companion : file.companions) {
+                    if (FileExists(companion.filePath) && !companion.readable(ReadFile(companion.filePath))) {
+                        KeepAsDamaged(companion.filePath);
+                    }
+                    replacements.push_back({companion.filePath, companion.bytes});
+                }
             }
             ReplaceFiles(folder, replacements);
         });

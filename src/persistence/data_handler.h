@@ -21,13 +21,22 @@ public:
     /// Throws when the text does not hold the store's container.
     using Check = void (*)(std::string_view json);
 
-    /// One file of a commit, with its container already serialised.
+    /// A file written as it is, beside a store's own, such as a picture that the store names.
+    struct Companion {
+        std::string filePath;
+        std::string bytes;
+        /// False when the bytes on disk are damaged, which are then kept aside before the file is replaced.
+        bool (*readable)(std::string_view bytes);
+    };
+
+    /// One file of a commit, with its container already serialised, and the files that go with it.
     struct Staged {
         std::string filePath;
         std::string token;
         std::string json;
         Check check;
         Complaint complain;
+        std::vector<Companion> companions = {};
     };
 
     /// Finishes or drops, before any other file work, a commit that a kill interrupted.

@@ -42,7 +42,6 @@ void EventCard::SetEventCardData(const EventSeriesObject& series) {
 
     currentEvent = &series.events[EnterSeries(persistent.progressInventory, series, "4) ").seriesStage];
     eventSeriesHandler->SetActiveEventID(&series);
-    persistent.ledger.Run(Deal("Chose a series"));
 
     CheckRaceType(currentEvent->raceType);
     GetRewards();

@@ -42,8 +42,12 @@ void EventSeriesHandler::OnStart() {
 }
 
 Task<int> EventSeriesHandler::SetActiveEventID(const EventSeriesObject* active) {
-    persistent.GetPlayer().CurrentActiveEventSlotID = active->data.Id;
-    co_await progressInventory.Save();
+    // The series that the card may just have registered is written with the choice.
+    Deal deal("Chose a series");
+    deal.Touches(progressInventory).Does([&player = persistent.GetPlayer(), id = active->data.Id] {
+        player.CurrentActiveEventSlotID = id;
+    });
+    co_await persistent.ledger.Run(std::move(deal));
     co_return 0;
 }
 
@@ -66,10 +70,13 @@ Task<const EventObject*> EventSeriesHandler::SetSeriesASYNC(const EventSeriesObj
 void EventSeriesHandler::IncrementSeriesStage(const EventSeriesObject& wanted) {
     ProgressSlot* slot = progressInventory.FindObjectInInventory(wanted.data.Id);
     if (!slot) return;
-    if (!AdvanceStage(slot->series, wanted) && slot->series.completed) {
-        Log("EventSeriesHandler: This event has alraedy been completed, cannot increment Stage count.");
-    }
-    progressInventory.Save();
+    Deal deal("Advanced " + wanted.eventName);
+    deal.Touches(progressInventory).Does([slot, &wanted] {
+        if (!AdvanceStage(slot->series, wanted) && slot->series.completed) {
+            Log("EventSeriesHandler: This event has alraedy been completed, cannot increment Stage count.");
+        }
+    });
+    persistent.ledger.Run(std::move(deal));
 }
 
 bool EventSeriesHandler::CheckSeriesIsCompleted(const EventSeriesObject& wanted) {
@@ -79,8 +86,9 @@ bool EventSeriesHandler::CheckSeriesIsCompleted(const EventSeriesObject& wanted)
     Log("EventSeriesHandler: The event has been completed at: {} seconds. The event cooldown is {} seconds. The event "
         "will be ready again in {} seconds. (Assuming it can be repeated)",
         slot->series.timeCompleted, wanted.eventCooldown, CalculateCooldown(wanted));
-    slot->series = {.Id = wanted.data.Id};
-    progressInventory.Save();
+    Deal deal("Completed " + wanted.eventName);
+    deal.Touches(progressInventory).Does([slot, id = wanted.data.Id] { slot->series = {.Id = id}; });
+    persistent.ledger.Run(std::move(deal));
     return true;
 }
 

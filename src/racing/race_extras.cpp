@@ -65,8 +65,9 @@ void EventsV2::SetCompletionTime() {
     completionTimeUnix = GetClock().UnixSeconds();
     ProgressSlot* slot = progressInventory.SlotAt(currentSeriesInventoryIndex);
     if (!slot) return;
-    slot->series.timeCompleted = completionTimeUnix;
-    progressInventory.Save();
+    Deal deal("Stamped a series");
+    deal.Touches(progressInventory).Does([slot, time = completionTimeUnix] { slot->series.timeCompleted = time; });
+    persistent.ledger.Run(std::move(deal));
 }
 
 void EventsV2::IsCooldownElapsed() {

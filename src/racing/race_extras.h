@@ -76,7 +76,8 @@ protected:
 /// Stamps a series with the time, for trying out cool-downs.
 class EventsV2 : public Component {
 public:
-    explicit EventsV2(PersistentPlayer& persistent) : progressInventory(persistent.progressInventory) {}
+    explicit EventsV2(PersistentPlayer& persistent)
+        : persistent(persistent), progressInventory(persistent.progressInventory) {}
 
     void GetSeriesInventorySlotIndex() {
         currentSeriesInventoryIndex = progressInventory.FindObjectSlotID(seriesObject->data);
@@ -88,6 +89,7 @@ public:
     int currentSeriesInventoryIndex = 0;
 
 private:
+    PersistentPlayer& persistent;
     ProgressInventory& progressInventory;
     int64_t completionTimeUnix = 0;
 };

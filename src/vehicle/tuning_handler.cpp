@@ -26,15 +26,19 @@ void Tuning_Handler::LoadTuneSettings() {
 }
 
 void Tuning_Handler::SaveTuneSettings() {
-    Vehicle& car = Record();
-    car.TirePressure = sliderTirePressure->Value();
-    car.SuspensionStiffness = sliderSuspension->Value();
-    car.FrontSuspensionHeight = sliderHeightFront->Value();
-    car.RearSuspensionHeight = sliderHeightRear->Value();
-    car.NosPressure = sliderNitrous->Value();
-    SaveGears();
-    car.Balance = sliderBalance->Value();
-    persistent.warehouse.Save();
+    // In turn behind the deals before it, so that an older save of the warehouse never lands after this one.
+    Deal deal("Tuned a car");
+    deal.Touches(persistent.warehouse).Does([this] {
+        Vehicle& car = Record();
+        car.TirePressure = sliderTirePressure->Value();
+        car.SuspensionStiffness = sliderSuspension->Value();
+        car.FrontSuspensionHeight = sliderHeightFront->Value();
+        car.RearSuspensionHeight = sliderHeightRear->Value();
+        car.NosPressure = sliderNitrous->Value();
+        SaveGears();
+        car.Balance = sliderBalance->Value();
+    });
+    persistent.ledger.Run(std::move(deal));
     LoadTuneSettings();
     Log("Tuning_Handler: Tune settings saved.");
 }

@@ -236,12 +236,15 @@ void VehicleData::LoadStockWheelColor() {
 }
 
 void VehicleData::SaveWheelColors() {
-    Vehicle& car = GetVehicle();
-    car.RimFrontColorA = RimChannels(rimFrontColorA);
-    car.RimFrontColorB = RimChannels(rimFrontColorB);
-    car.RimRearColorA = RimChannels(rimRearColorA);
-    car.RimRearColorB = RimChannels(rimRearColorB);
-    persistentPlayer.warehouse.Save();
+    Deal deal("Painted the rims");
+    deal.Touches(persistentPlayer.warehouse).Does([this] {
+        Vehicle& car = GetVehicle();
+        car.RimFrontColorA = RimChannels(rimFrontColorA);
+        car.RimFrontColorB = RimChannels(rimFrontColorB);
+        car.RimRearColorA = RimChannels(rimRearColorA);
+        car.RimRearColorB = RimChannels(rimRearColorB);
+    });
+    persistentPlayer.ledger.Run(std::move(deal));
 }
 
 void VehicleData::LoadNeonsData() {

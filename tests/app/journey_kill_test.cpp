@@ -163,8 +163,20 @@ TEST_P(JourneyKillTest, LeavesEveryFileAsBeforeOrAfterAWholeSave) {
             if (step.kind == "replace") stops.push_back(step.number);
         }
     } else {
+        // Past the new account that every one of these journeys begins with, so that each stop falls in the journey's
+        // purchases, sales and rewards.
+        const std::string account = scratch / "account";
+        std::filesystem::create_directory(account);
+        ASSERT_EQ(Play("new_player", account, {"HOLESHOT_FILE_TRACE=" + (scratch / "account.txt")}, output), 0)
+            << ReadFile(output);
+        const Trace accountTrace(scratch / "account.txt");
+        ASSERT_FALSE(accountTrace.done.empty());
+        const long long accountSteps = accountTrace.done.back().lastStep;
+        ASSERT_LT(accountSteps, std::ssize(trace.steps));
         Random random(std::hash<std::string_view>{}(kills.journey));
-        for (int draw = 0; draw < kills.randomSteps; ++draw) stops.push_back(random.Range(1, trace.steps.size() + 1));
+        for (int draw = 0; draw < kills.randomSteps; ++draw) {
+            stops.push_back(random.Range(static_cast<int>(accountSteps) + 1, static_cast<int>(trace.steps.size()) + 1));
+        }
     }
 
     int runs = 0;

@@ -75,5 +75,26 @@ TEST_F(LedgerTest, AFailedCommitUndoesItsDealAndEveryLaterOne) {
     EXPECT_EQ(reopened.playerData.Record().CurrencyCash, 90);
 }
 
+TEST_F(LedgerTest, AModelsFirstCarWritesItsEmptiedKitsWithItAndALaterOneKeepsThem) {
+    const VehicleObject& model = catalogues.vehicles[3];
+    const auto giveCar = [&] {
+        return Finish(ledger.Run(std::move(Deal("A car").GivesCar(*stores, engine.random, model, "Car", false))));
+    };
+    // Left over in memory from an account before.
+    model.kitInventory->AddRemoveItem({2}, 1);
+    ASSERT_TRUE(giveCar());
+    EXPECT_TRUE(model.kitInventory->HasFile());
+    EXPECT_EQ(model.kitInventory->AmountOf({2}), 0);
+
+    model.kitInventory->AddRemoveItem({2}, 1);
+    ASSERT_TRUE(Finish(model.kitInventory->Save()));
+    ASSERT_TRUE(giveCar());
+    Stores& reopened = Reopen();
+    Finish(reopened.warehouse.Load());
+    Finish(model.kitInventory->Load());
+    EXPECT_EQ(reopened.warehouse.UsedSlotCount(), 2);
+    EXPECT_EQ(model.kitInventory->AmountOf({2}), 1);
+}
+
 }  // namespace
 }  // namespace holeshot

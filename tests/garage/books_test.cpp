@@ -7,7 +7,10 @@
 #include "garage/paint/paint_screens.h"
 #include "garage_test.h"
 #include "meta/adverts/ad_card.h"
+#include "meta/calendar/daily_reward_calendar.h"
 #include "meta/crates/crate_handler.h"
+#include "meta/inbox/inbox_card.h"
+#include "meta/profile/achievement_item.h"
 #include "support/log_capture.h"
 
 namespace holeshot {
@@ -48,6 +51,17 @@ protected:
     void Reopen() {
         LoadScene("Scene_Garage_Default");
         Play("wait 0.5");
+    }
+
+    /// Plays the script on a disk that takes no more than a few bytes a file.
+    void OnAFullDisk(const std::string& script) {
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{20, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        Play(script);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
     }
 
     static const PartMenu& MenuAt(int i) { return i < kLookMenus ? MenuOf(Look(i)) : MenuOf(Upgrade(i - kLookMenus)); }
@@ -110,15 +124,7 @@ TEST_F(Books, ACarThatCannotBeWrittenIsNotBoughtAndTheDealerSaysSo) {
     Finish(GetStores().playerData.Save());
     const int cars = GetStores().warehouse.UsedSlotCount();
     Play("tap Dealership\ntap \"Vireo Pique GT\"\ntap Buy");
-
-    // The disk takes no more than a few bytes a file.
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit tiny{20, unlimited.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    Play("tap Confirm\nwait 0.5");
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    OnAFullDisk("tap Confirm\nwait 0.5");
 
     EXPECT_EQ(GetPlayer().CurrencyCash, price);
     EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), cars);
@@ -126,6 +132,31 @@ TEST_F(Books, ACarThatCannotBeWrittenIsNotBoughtAndTheDealerSaysSo) {
     Restart();
     EXPECT_EQ(GetPlayer().CurrencyCash, price);
     EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), cars);
+}
+
+TEST_F(Books, APartThatCannotBeWrittenIsNotBoughtAndTheShopSaysSo) {
+    struct Case {
+        const char* choose;
+        const char* buy;
+        const char* bought;
+    };
+    for (const Case& shop :
+         {Case{"tap \"Wheels & paint\"\ntap \"Front rims\"\nwait 0.5\ntap \"Item Button Steelie ID_1\"", "tap Buy",
+               "Bought and fitted!"},
+          Case{"tap Intake", "tap Buy\ntap Buy", "Bought!"}}) {
+        SCOPED_TRACE(shop.choose);
+        const int cash = GetPlayer().CurrencyCash;
+        const Vehicle car = CurrentCar();
+        Play(std::string("tap \"Parts shop\"\n") + shop.choose);
+        OnAFullDisk(std::string(shop.buy) + "\nwait 0.5");
+
+        EXPECT_EQ(GetPlayer().CurrencyCash, cash);
+        Play(std::string("expect \"Could not save\"\nexpect-not \"") + shop.bought + "\"");
+        Restart();
+        EXPECT_EQ(GetPlayer().CurrencyCash, cash);
+        EXPECT_EQ(CurrentCar().RimFrontID, car.RimFrontID);
+        EXPECT_EQ(CurrentCar().IntakeID, car.IntakeID);
+    }
 }
 
 /// Plays at random over the garage, the dealer, the warehouse and the menu's rewards, and keeps its own books.
@@ -148,8 +179,21 @@ protected:
             default: return false;
         }
     }
-    /// Kits belong to a model's own store, which only its garage loads, so the books leave them out.
-    static bool IsCounted(const PartMenu& menu) { return menu.fitted && menu.itemType != ItemType::Kit; }
+    static bool IsCounted(const PartMenu& menu) { return menu.fitted != nullptr; }
+    /// Kits lie in their model's own store, which only that model's garage loads: they are booked by model, and
+    /// counted for the current car's model only.
+    static constexpr int kKitsOfAModel = 1000;
+    int KeyOf(ItemType type, int model, int id) {
+        return type == ItemType::Kit && id > 0 ? model * kKitsOfAModel + id : id;
+    }
+    /// The books, less the kits of other models than the current car's.
+    Holdings Countable() {
+        Holdings counted = books;
+        std::erase_if(counted, [&](const auto& entry) {
+            return entry.first.first == ItemType::Kit && entry.first.second / kKitsOfAModel != CurrentCar().Id;
+        });
+        return counted;
+    }
     /// Parts that a sale leaves on the car.
     static bool GoesWithTheCar(const PartMenu& menu) {
         return menu.itemType == ItemType::Accessory || menu.itemType == ItemType::Paint ||
@@ -170,11 +214,15 @@ protected:
             families[menu.itemType] = &menu;
             for (const VehicleSlot& slot : GetStores().warehouse.GetSlots()) {
                 const int id = slot.vehicle.*menu.fitted;
-                if (!slot.IsFree() && !IsFree(slot.vehicle, menu.itemType, id)) Book(held, menu.itemType, id, 1);
+                if (slot.IsFree() || IsFree(slot.vehicle, menu.itemType, id)) continue;
+                if (menu.itemType == ItemType::Kit && slot.vehicle.Id != CurrentCar().Id) continue;
+                Book(held, menu.itemType, KeyOf(menu.itemType, slot.vehicle.Id, id), 1);
             }
         }
         for (const auto& [type, menu] : families) {
-            for (const auto [id, amount] : menu->Bin(GetStores(), Model()).Spares()) Book(held, type, id, amount);
+            for (const auto [id, amount] : menu->Bin(GetStores(), Model()).Spares()) {
+                Book(held, type, KeyOf(type, CurrentCar().Id, id), amount);
+            }
         }
         return held;
     }
@@ -206,7 +254,7 @@ protected:
 
     void CheckBooks(const std::string& step) {
         SCOPED_TRACE(step);
-        ASSERT_EQ(Stocktake(), books);
+        ASSERT_EQ(Stocktake(), Countable());
         ASSERT_EQ(Cars(), cars);
         const Currency balance = Balance();
         ASSERT_EQ(GetPlayer().CurrencyCash, balance.cash);
@@ -214,10 +262,12 @@ protected:
         ASSERT_EQ(GetPlayer().CurrencyKeys, balance.keys);
     }
 
-    void TradePart() {
-        const int menuIndex = random.Range(0, kLookMenus + kUpgradeMenus);
+    /// A random part of a random menu, or of the menu given, bought, fitted or sold.
+    void TradePart(std::optional<int> menuAt = std::nullopt, bool ownPart = false,
+                   std::optional<bool> inShop = std::nullopt) {
+        const int menuIndex = menuAt.value_or(random.Range(0, kLookMenus + kUpgradeMenus));
         const PartMenu& menu = MenuAt(menuIndex);
-        const bool shop = random.Range(0, 2) == 0, isLook = menuIndex < kLookMenus;
+        const bool shop = inShop.value_or(random.Range(0, 2) == 0), isLook = menuIndex < kLookMenus;
         PartScreen* screen = nullptr;
         if (isLook) {
             screen = shop ? static_cast<PartScreen*>(&Open<VehicleCustomizeHandlerShop>(Look(menuIndex)))
@@ -228,22 +278,75 @@ protected:
                           : &Open<VehiclePerformanceHandlerEquip>(upgrade);
         }
         if (screen->ButtonList.empty()) return;
-        PartButton& button = *screen->ButtonList[random.Index(screen->ButtonList) % 5];
+        PartButton* picked = screen->ButtonList[random.Index(screen->ButtonList) % 5];
+        if (ownPart) {
+            // The shop sells the model's own part like any other; the equip screen fits it as stock.
+            const int own = OwnPartOf(menu.itemType);
+            const auto found = std::ranges::find_if(
+                screen->ButtonList, [&](PartButton* button) { return shop ? button->Id == own : button->isStock; });
+            // Where the sequence asks for the part itself, it must be there.
+            if (found == screen->ButtonList.end()) {
+                EXPECT_FALSE(inShop) << "the car's own part is not listed";
+                return;
+            }
+            picked = *found;
+        }
+        PartButton& button = *picked;
         button.OnPressed();
         const int id = button.Id;
         const PartBin bin = menu.Bin(GetStores(), Model());
+        const int key = KeyOf(menu.itemType, CurrentCar().Id, id);
         // A sale needs a spare, and the shop buys back only what can be taken off a car by hand.
-        if (random.Range(0, 3) == 0) {
+        if (!ownPart && random.Range(0, 3) == 0) {
             const bool sells = bin.AmountOf(id) > 0 && id > 0 && shop == isLook &&
                                (!isLook || menu.itemType <= ItemType::Spoiler) && !button.isStock;
             screen->SellSelectedItem();
-            if (sells && IsCounted(menu)) Book(books, menu.itemType, id, -1);
+            if (sells && IsCounted(menu)) Book(books, menu.itemType, key, -1);
             return;
         }
         // A purchase adds one part, on the car or on the shelf; a fitting only moves parts.
         const bool buys = shop && GetPlayer().CurrencyCash >= bin.Part(id).priceCash;
         screen->EquipSelectedBodyPart();
-        if (buys && IsCounted(menu)) Book(books, menu.itemType, id, 1);
+        if (buys && IsCounted(menu)) Book(books, menu.itemType, key, 1);
+    }
+
+    /// The id of the current car's own part in a family that has one.
+    int OwnPartOf(ItemType type) {
+        const Vehicle& car = CurrentCar();
+        const VehicleObject& model = Model();
+        const auto idOf = [](const auto& choices, int index) {
+            return FindAt(choices, index) ? choices[index]->data.Id : 0;
+        };
+        switch (type) {
+            case ItemType::Rims: return idOf(model.stockRims, car.ConfiguredWheelID);
+            case ItemType::TireDesigns: return model.stockTireDesign ? model.stockTireDesign->data.Id : 0;
+            case ItemType::Wrap: return idOf(model.stockLiveries, car.ConfiguredLiveryID);
+            case ItemType::Paint: return OwnPaintOf(model, car);
+            default: return 0;
+        }
+    }
+
+    /// Buys or fits the current car's own rim, tire, wrap or paint.
+    void TradeOwnPart() {
+        constexpr Look kOwnParts[] = {Look::RimFront, Look::RimRear, Look::TireDesignFront, Look::Wraps, Look::Paint};
+        TradePart(static_cast<int>(kOwnParts[random.Index(kOwnParts)]), /*ownPart=*/true);
+    }
+
+    /// The Freccia's rims, the Tsuchi's wrap and the Hako's paint, bought and fitted between other parts of their
+    /// family, on a car of their own model.
+    void TradeEachModelsOwnPart() {
+        const std::pair<const char*, Look> kOwnParts[] = {
+            {"Lampo Freccia", Look::RimFront}, {"Hayate Tsuchi RS", Look::Wraps}, {"Minato Hako", Look::Paint}};
+        for (const auto& [name, look] : kOwnParts) {
+            while (GetCatalogues().vehicles[CurrentCar().Id].data.Name != name) SwitchCar();
+            // Stock, another bought over it, the own one bought over that, another fitted, stock, the own one bought.
+            for (const auto& [own, shop] :
+                 {std::pair{true, false}, {false, true}, {true, true}, {false, false}, {true, false}, {true, true}}) {
+                TradePart(static_cast<int>(look), own, shop);
+                CheckBooks(fmt::format("{}'s own {}", name, GetDisplayName(MenuAt(static_cast<int>(look)).name)));
+                if (HasFatalFailure()) return;
+            }
+        }
     }
 
     void PaintInTheBooth() {
@@ -253,7 +356,7 @@ protected:
         }
         Play("tap \"Paint booth\"\nuntil \"Body paint\"\ntap \"Body paint\"\ntap \"" +
              GetCatalogues().paints[colours[random.Index(colours)]].partName + "\"\nwait 0.2");
-        Play("tap Back\ntap Back\ntap Skip\ninclude pieces/to_garage.play");
+        Play("tap Back\ntap Back\ninclude pieces/to_garage.play");
     }
 
     void SwitchCar() {
@@ -315,12 +418,54 @@ protected:
             cars = Cars();
         } else if (after != before) {
             int gained = 0;
-            for (const auto& [key, amount] : after) gained += amount - (before.contains(key) ? before.at(key) : 0);
+            for (const auto& [key, amount] : after) {
+                const int more = amount - (before.contains(key) ? before.at(key) : 0);
+                gained += more;
+                Book(books, key.first, key.second, more);
+            }
             ASSERT_EQ(gained, 1);
-            books = after;
         }
+        ClaimEverythingDue();
         Reopen();
     }
+
+    /// The day's box, then every message and every goal that is due: each pays money or gives a car, and no part.
+    void ClaimEverythingDue() {
+        const Holdings parts = Stocktake();
+        const std::multiset<int> carsBefore = Cars();
+        size_t claims = 1;
+        Play("clock 25");
+        OpenMenu("Daily");
+        Find<DailyRewardCalendar>().ClaimReward();
+        OpenMenu("Inbox");
+        for (InboxCard* card : FindAllOf<InboxCard>()) {
+            card->ClaimInboxCard();
+            ++claims;
+        }
+        OpenMenu("Profile");
+        for (AchievementItem* row : FindAllOf<AchievementItem>()) {
+            row->ClaimAchievement();
+            ++claims;
+        }
+        Play("wait 0.3");
+        ASSERT_EQ(Stocktake(), parts);
+        ASSERT_TRUE(std::ranges::includes(Cars(), carsBefore));
+        ASSERT_LE(Cars().size(), carsBefore.size() + claims);
+        cars = Cars();
+    }
+
+    void OpenMenu(const std::string& screen) {
+        GetEngine().flow.Send(Signal::Back());
+        GetEngine().flow.Send(Signal::Open("Menu/" + screen));
+        Play("wait 0.25");
+    }
+    template <class T>
+    std::vector<T*> FindAllOf() {
+        return GetEngine().scenes.Active()->Root().GetAllInChildren<T>();
+    }
+
+    /// The player is past the tutorial, since the goals that are claimed pay experience.
+    void RestartPastTheTutorial() { Play("wait 0.5\nrestart\ntap Start\ninclude pieces/to_garage.play"); }
 
     LogCapture log;
     Random random{static_cast<uint64_t>(GetParam())};
@@ -332,19 +477,24 @@ protected:
 TEST_P(BooksBalance, EveryThingHeldWasBoughtWonOrGivenAndTheMoneyAddsUp) {
     GetPlayer().CurrencyCash = 3'000'000;
     GetPlayer().CurrencyGold = 5'000;
+    GetPlayer().Experience = 5'000;
     Finish(GetStores().playerData.Save());
     start = {.cash = GetPlayer().CurrencyCash, .gold = GetPlayer().CurrencyGold, .keys = GetPlayer().CurrencyKeys};
     for (const char* model : {"Lampo Freccia", "Hayate Tsuchi RS", "Minato Hako"}) DriveNew(model);
     books = Stocktake();
     cars = Cars();
+    TradeEachModelsOwnPart();
+    if (HasFatalFailure()) return;
     // Out of 100, with what is left for a restart.
     const struct {
         int chance;
         const char* name;
         std::function<void()> play;
-    } kinds[] = {{60, "a part", [this] { TradePart(); }},   {8, "the booth", [this] { PaintInTheBooth(); }},
-                 {10, "a switch", [this] { SwitchCar(); }}, {5, "the dealer", [this] { BuyCar(); }},
-                 {5, "a sale", [this] { SellCar(); }},      {7, "the menu", [this] { VisitTheMenu(); }}};
+    } kinds[] = {
+        {50, "a part", [this] { TradePart(); }},         {10, "the car's own part", [this] { TradeOwnPart(); }},
+        {8, "the booth", [this] { PaintInTheBooth(); }}, {10, "a switch", [this] { SwitchCar(); }},
+        {5, "the dealer", [this] { BuyCar(); }},         {5, "a sale", [this] { SellCar(); }},
+        {7, "the menu", [this] { VisitTheMenu(); }}};
     for (int step = 0; step < 120; ++step) {
         int roll = random.Range(0, 100);
         const char* what = "a restart";
@@ -354,7 +504,7 @@ TEST_P(BooksBalance, EveryThingHeldWasBoughtWonOrGivenAndTheMoneyAddsUp) {
             kind.play();
             break;
         }
-        if (roll >= 0) Restart();
+        if (roll >= 0) RestartPastTheTutorial();
         CheckBooks(fmt::format("step {}, {}", step, what));
         if (HasFatalFailure()) return;
     }

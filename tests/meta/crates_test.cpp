@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 
 #include "menu_test.h"
@@ -68,6 +69,25 @@ TEST_F(CratesTest, EachKindOfPrizeIsKeptAndSaved) {
     EXPECT_EQ(GetStores().boltOnInventory.AmountOf({6}), 1);
     EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), slots + 1);
     EXPECT_EQ(CurrentCar().Id, 9);
+}
+
+TEST_F(CratesTest, ACrateThatCannotBeWrittenCostsNothingGivesNothingAndSaysSo) {
+    Open("Crates");
+    CrateObject& crate = session.GetGame().content->catalogues.crates.objects[1];
+    crate.dropRateForTier1 = 100;
+    crate.itemsTier1 = {&GetCatalogues().engines[2]};
+    GetPlayer().CurrencyGold = crate.goldCost;
+    // Where the file goes there is a folder, so that nothing can be written.
+    const std::string blocked = GetStores().playerData.filePath + ".tmp";
+    std::filesystem::create_directory(blocked);
+    Find<CrateHandler>().BuyCrate();
+    Play("wait 0.5");
+    std::filesystem::remove(blocked);
+
+    EXPECT_EQ(GetPlayer().CurrencyGold, crate.goldCost);
+    EXPECT_EQ(GetStores().engineInventory.AmountOf({2}), 0);
+    EXPECT_FALSE(Find<CrateUnboxCard>().view->IsVisible());
+    Play("expect \"Could not save\"");
 }
 
 TEST_F(CratesTest, TheBadgeCountsWhatTheGoldWouldBuy) {

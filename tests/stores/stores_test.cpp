@@ -156,6 +156,8 @@ TEST_F(StoresTest, OnlyTheFirstCarOfAModelClearsItsKits) {
         stores->warehouse.AddCarByIndex(false, "Car", 3, catalogues.rims);
         Frames();
         EXPECT_EQ(kits.AmountOf({2}), kept);
+        // Whatever commits the car writes the kits with it, as the ledger does.
+        ASSERT_TRUE(Finish(kits.Save()));
     }
 }
 
@@ -231,8 +233,12 @@ TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
         EXPECT_FALSE(liveries.LoadTexture(1, 0, true, texture));
         EXPECT_EQ(texture->Size(), Vec2i(kLiveryWidth, kLiveryHeight));
     }
+    // A picture is written with the index, and the damaged one it replaces is kept.
     EXPECT_TRUE(liveries.SaveTexture(picture, 1, 0, true));
+    EXPECT_FALSE(FileExists(composite + ".damaged"));
+    ASSERT_TRUE(Finish(liveries.Save()));
     EXPECT_TRUE(FileExists(composite + ".damaged"));
+    EXPECT_EQ(ReadFile(composite), EncodePng(picture));
 }
 
 }  // namespace

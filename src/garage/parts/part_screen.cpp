@@ -175,19 +175,33 @@ bool PartScreen::IsFreeOnCar(int id) const {
     return Menu().itemType == ItemType::Paint && IsBoothColour(static_cast<const PaintObject&>(Bin().Part(id)));
 }
 
-void PartScreen::RunOnCar(Deal deal) const {
+Task<bool> PartScreen::RunOnCar(Deal deal) const {
     deal.Touches(persistentPlayer.warehouse);
     Bin().TouchIn(deal);
-    persistentPlayer.ledger.Run(std::move(deal));
+    return persistentPlayer.ledger.Run(std::move(deal));
 }
 
 bool PartScreen::TryBuy(const PartButton& button, Deal deal) {
     const Currency price{.cash = button.priceCash};
     if (!persistentPlayer.ledger.CanPay(price)) return false;
-    RunOnCar(std::move(deal.Costs(price)));
-    purchaseConfirmView->Show();
-    purchaseSoundEmitter->Play();
+    ConfirmPurchase(RunOnCar(std::move(deal.Costs(price))));
     return true;
+}
+
+Task<> PartScreen::ConfirmPurchase(Task<bool> commit) {
+    const bool written = co_await commit;
+    if (written) {
+        purchaseConfirmView->Show();
+        purchaseSoundEmitter->Play();
+        co_return;
+    }
+    // The ledger has put the car and the store back, so show them as they are.
+    purchaseConfirmView->Hide();
+    if (purchaseFailedView) purchaseFailedView->Show();
+    vehicleData->Init();
+    Relist();
+    // The part that could not be bought stays on show, to be tried again.
+    if (selectedIndex < std::ssize(ButtonList)) SetSelection(*ButtonList[selectedIndex]);
 }
 
 void PartScreen::ShowSellPrice(int price) {

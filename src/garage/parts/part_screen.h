@@ -22,8 +22,8 @@ struct PartScreenControls {
     Ref<Label> txt_partName, txt_partStatA, txt_partStatB, txt_partStatC, txt_priceCash, txt_fittedPart;
     Ref<Label> txt_SellPrice, txt_SellPriceBtn;
     Ref<Button> commitButton, sellButton;
-    /// The shops only.
-    Ref<View> purchaseConfirmView;
+    /// The shops only. The first is shown once a purchase is written, the second when it could not be.
+    Ref<View> purchaseConfirmView, purchaseFailedView;
     Ref<SoundEmitter> purchaseSoundEmitter;
 };
 
@@ -97,8 +97,9 @@ protected:
     /// The model's own part or a booth colour: on the car it was never bought, and off it it is never stored.
     bool IsFreeOnCar(int id) const;
     /// Runs a deal that writes the car and the menu's store.
-    void RunOnCar(Deal deal) const;
-    /// Takes the button's price and runs the deal, when the player can pay it.
+    Task<bool> RunOnCar(Deal deal) const;
+    /// Takes the button's price and runs the deal, when the player can pay it. Once it is written, or could not be,
+    /// the screen says so.
     bool TryBuy(const PartButton& button, Deal deal);
     void ShowSellPrice(int price);
     void ShowFittedPart();
@@ -110,6 +111,7 @@ private:
     /// The slot and the model.
     std::pair<int, int> CurrentCarKey() const;
     Task<> Start();
+    Task<> ConfirmPurchase(Task<bool> commit);
     void CenterOn(int index);
     void ClearTexts();
     void PollSelection();

@@ -43,16 +43,23 @@ void CrateHandler::BuyCrate() {
     if (persistent.ledger.CanPay({.gold = crateObject.goldCost})) Draw();
 }
 
-void CrateHandler::Draw() {
+Task<> CrateHandler::Draw() {
     isOpeningCrate = true;
     Log("Drawing...");
     Deal deal("Opened " + crateObject.name);
     deal.Costs({.gold = crateObject.goldCost});
     const CratePrize prize = DrawPrize(crateObject, GetRandom());
     std::visit([&](const auto* drawn) { Grant(deal, *drawn); }, prize);
-    persistent.ledger.Run(std::move(deal));
-    if (std::holds_alternative<const VehicleObject*>(prize)) vehicleData->Init();
+    Task<bool> commit = persistent.ledger.Run(std::move(deal));
+    const bool givesCar = std::holds_alternative<const VehicleObject*>(prize);
+    if (givesCar) vehicleData->Init();
     isOpeningCrate = false;
+    const bool opened = co_await commit;
+    if (opened) co_return;
+    // The gold and the prize are back as they were, so the prize is not shown as won.
+    crateUnboxCard->view->Hide();
+    if (givesCar) vehicleData->Init();
+    onFailed();
 }
 
 template <class Part>

@@ -32,6 +32,8 @@ public:
     int goldPrice = 0;
     TexturePtr drawnSprite;
     bool isOpeningCrate = false;
+    /// The crate could not be written, so nothing was paid and nothing won.
+    Event<> onFailed;
 
 protected:
     void OnStart() override;
@@ -39,7 +41,7 @@ protected:
     void OnDisable() override { previews.Stop(); }
 
 private:
-    void Draw();
+    Task<> Draw();
     template <class Part>
     void GrantPart(Deal& deal, const Part& part, ItemStore<Part>& store,
                    void (CrateUnboxCard::*show)(TexturePtr, const Part&));

@@ -134,6 +134,9 @@ Department& AddShop(SceneShell& shell, Object& screen, VehicleData& car) {
     Department& shop = AddDepartment(shell, screen, car, performance, cosmetics);
     performance.purchaseConfirmView = AddNotice(screen, "Bought! Fit it in My parts");
     cosmetics.purchaseConfirmView = AddNotice(screen, "Bought and fitted!");
+    for (PartScreen* shopScreen : std::initializer_list<PartScreen*>{&performance, &cosmetics}) {
+        shopScreen->purchaseFailedView = AddNotice(screen, "Could not save: nothing paid", "close", kAccent);
+    }
     performance.purchaseSoundEmitter = cosmetics.purchaseSoundEmitter = screen.Add<SoundEmitter>("ui/purchase");
 
     const StatSheet sheet = AddStatSheet(AddSidePanel(screen, anchor::kTopLeft, kStatPanelHeight), kStatRowHeight);

@@ -42,6 +42,10 @@ void AddBuyButton(Object& shelf, LiveryBuyHandler& shop, ScrollView& list) {
     });
 }
 
+void AddBuyFailure(Object& screen, LiveryBuyHandler& shop) {
+    shop.onFailed.Listen(AddNotice(screen, "Could not save: nothing paid", "close", kAccent), &View::Show);
+}
+
 }  // namespace
 
 Image& AddLiveryThumbnail(Object& parent, const Place& place) {
@@ -65,6 +69,7 @@ void AddLiverySelection(SceneShell& shell, Object& tiles, VehicleData& car) {
     const Place middle = Place::Fill(kActionWidth + 2 * kGap, kGap, kActionWidth + 2 * kGap, kGap);
     ScrollView& list = AddScrollList(shelf, "Livery list", middle, Layout::Kind::Row);
     AddBuyButton(shelf, shop, list);
+    AddBuyFailure(shell.ui, shop);
     selection.vehicleData = car;
     selection.buttonContainer = ContentOf(list);
     selection.buttonTemplate = BuildThumbnail;

@@ -71,9 +71,11 @@ void LiftCrate(Object& cover, const CrateObject& crate) {
     opening.OpenCrate();
 }
 
-void AddCrateCard(const Menu& menu, Object& row, const CrateObject& crate, CheckCrateRewards& odds, Unboxing unboxing) {
+void AddCrateCard(const Menu& menu, Object& row, const CrateObject& crate, CheckCrateRewards& odds, Unboxing unboxing,
+                  View& failed) {
     Object& panel = AddCard(row, crate.name);
     auto& card = panel.Add<CrateHandler>(menu.shell.hub, crate);
+    card.onFailed.Listen(failed, &View::Show);
     card.vehicleData = menu.car;
     card.crateUnboxCard = unboxing.card;
     card.goldPrice = crate.goldCost;
@@ -108,8 +110,10 @@ void AddCratesScreen(const Menu& menu, Button& entry) {
     unboxing.card.view->onShow.Listen([&engine = shell.engine] { PlayRewardSound(engine); });
 
     Object& row = AddRow(menu.AddScreen(entry, "Crates", Menu::Framing::WholeScreen), Place::Fill());
-    for (int id = 1; id < catalogues.crates.Count(); ++id)
-        AddCrateCard(menu, row, catalogues.crates[id], odds, unboxing);
+    View& failed = AddNotice(shell.ui, "Could not save: nothing paid", "close", kAccent);
+    for (int id = 1; id < catalogues.crates.Count(); ++id) {
+        AddCrateCard(menu, row, catalogues.crates[id], odds, unboxing, failed);
+    }
 
     // The previews run only while they can be seen.
     View& view = *row.GetInParents<View>();

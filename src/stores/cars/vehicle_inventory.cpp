@@ -121,7 +121,8 @@ void VehicleInventory::AddCarByIndex(bool rewarded, std::string vehicleName, int
 void VehicleInventory::AddRemoveItem(const VehicleObject& vehicleObject, Vehicle vehicle, bool) {
     if (EmptySlotCount() == 0) IncreaseSlotCapacityTemporary();
     if (!vehicleObject.kitInventory->HasFile()) {
-        vehicleObject.kitInventory->ClearData();
+        // In memory only: the deal that gives the car writes the kits with it.
+        vehicleObject.kitInventory->Empty();
         Log("There is no savefile for this car, meaning that this is the first time buying, clear existing kit "
             "inventory, and proceed.");
     }

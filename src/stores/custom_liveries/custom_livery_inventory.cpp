@@ -11,6 +11,12 @@ constexpr int kLowestHash = 77, kLowestLayerId = 777, kNumberLimit = 777'777'777
 
 bool IsDecimal(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
 
+std::optional<Bitmap> DecodeLivery(std::string_view bytes) {
+    auto pixels = DecodePng(bytes, kLiveryWidth);
+    if (pixels && pixels->Height() > kLiveryHeight) pixels.reset();
+    return pixels;
+}
+
 }  // namespace
 
 void CustomLivery::Serialise(Archive& archive) {
@@ -51,7 +57,10 @@ Task<bool> CustomLiveryInventory::ClearData() {
     co_return true;
 }
 
-void CustomLiveryInventory::Empty() { GetSlots().clear(); }
+void CustomLiveryInventory::Empty() {
+    GetSlots().clear();
+    unwritten.clear();
+}
 
 void CustomLiveryInventory::AddCustomLiveryToInventory(int layerCount, std::string name) {
     // In the list already, so that its layers are told apart from one another too.
@@ -69,22 +78,31 @@ bool CustomLiveryInventory::SaveTexture(const Bitmap& pixels, int slotId, int la
                                        composite ? "composite" : "layer " + std::to_string(layerIndex)));
         return false;
     }
-    try {
-        if (FileExists(*path) && !DecodePNG(ReadFile(*path))) KeepAsDamaged(*path);
-        ReplaceFile(*path, png);
-    } catch (const std::exception& error) {
-        complainOfSave(*path, error.what());
-        return false;
-    }
-    Save();
+    unwritten[*path] = png;
     return true;
+}
+
+std::optional<DataHandler::Staged> CustomLiveryInventory::Stage() {
+    std::optional<DataHandler::Staged> staged = SlotStore::Stage();
+    if (!staged) return staged;
+    // A picture and the index that names it are one transaction, so neither is ever found without the other.
+    for (auto& [path, png] : std::exchange(unwritten, {})) {
+        staged->companions.push_back(
+            {path, std::move(png), [](std::string_view bytes) { return DecodeLivery(bytes).has_value(); }});
+    }
+    return staged;
 }
 
 bool CustomLiveryInventory::LoadTexture(int slotId, int layerIndex, bool composite, TexturePtr& texture) {
     const auto path = ImagePath(slotId, layerIndex, composite);
     texture = nullptr;
     try {
-        if (path && FileExists(*path)) texture = DecodePNG(ReadFile(*path));
+        const auto waiting = path ? unwritten.find(*path) : unwritten.end();
+        if (waiting != unwritten.end()) {
+            texture = DecodePNG(waiting->second);
+        } else if (path && FileExists(*path)) {
+            texture = DecodePNG(ReadFile(*path));
+        }
     } catch (const std::system_error& error) {
         complainOfLoad(*path, error.what());
     }
@@ -95,8 +113,8 @@ bool CustomLiveryInventory::LoadTexture(int slotId, int layerIndex, bool composi
 }
 
 TexturePtr CustomLiveryInventory::DecodePNG(std::string_view bytes) {
-    auto pixels = DecodePng(bytes, kLiveryWidth);
-    return pixels && pixels->Height() <= kLiveryHeight ? Texture::Create(std::move(*pixels)) : nullptr;
+    auto pixels = DecodeLivery(bytes);
+    return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
 }
 
 std::optional<std::string> CustomLiveryInventory::ImagePath(int slotId, int layerIndex, bool composite) {

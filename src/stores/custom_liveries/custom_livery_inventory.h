@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/base/random.h"
 #include "engine/gfx/texture.h"
 #include "stores/slot_store.h"
@@ -50,12 +52,16 @@ public:
     /// Does not save.
     void AddCustomLiveryToInventory(int layerCount, std::string name);
 
-    /// Writes a layer or the composite before it returns, then saves the index. False when it could not.
+    /// Keeps a layer or the composite to be written with the next commit of the store, together with the index.
+    /// False when it has nowhere to go.
     bool SaveTexture(const Bitmap& pixels, int slotId, int layerIndex, bool composite);
-    /// Always gives a new texture: a blank one, and false, when there is no readable file.
+    /// Always gives a new texture: a blank one, and false, when there is neither a picture waiting to be written nor
+    /// a readable file.
     bool LoadTexture(int slotId, int layerIndex, bool composite, TexturePtr& texture);
     /// Null when the bytes are damaged or the picture is larger than a livery.
     static TexturePtr DecodePNG(std::string_view bytes);
+
+    std::optional<DataHandler::Staged> Stage() override;
 
 private:
     /// Nothing when the slot or layer does not exist, or when its name is not safe in a path.
@@ -64,6 +70,8 @@ private:
     void Adopt(Inventory<CustomLiverySlot> loaded) override;
 
     Random& random;
+    /// Pictures by path, as encoded, that no commit has taken yet.
+    std::map<std::string, std::string> unwritten;
 };
 
 }  // namespace holeshot
