@@ -54,6 +54,8 @@ struct Job {
     Vehicle car;
     int series = 1, stage = 0;
     Driving driving = Driving::Well;
+    /// Runs on after the player's finish to the opponent's.
+    bool untilEveryone = false;
 };
 
 /// The game, and a way to put any car on the line of any race.
@@ -81,7 +83,7 @@ public:
         // one, so that a time depends on the car and not on how long the races before it took.
         while (session.GetEngine().clock.FrameCount() % 6 != phase) session.Frames();
         DragRaceHandler& race = *session.GetEngine().scenes.FindComponent<DragRaceHandler>();
-        return Drive(race, job.driving);
+        return Drive(race, job.driving, job.untilEveryone);
     }
 
     const Catalogues& Content() { return session.GetGame().stores.catalogues; }
@@ -100,7 +102,7 @@ public:
     }
 
 private:
-    Run Drive(DragRaceHandler& race, Driving driving) {
+    Run Drive(DragRaceHandler& race, Driving driving, bool untilEveryone) {
         EnginePhys_Main& engine = *race.playerEnginePhys;
         actions.clear();
         Act(driving == Driving::Well ? "tap Throttle" : "hold Throttle");
@@ -111,7 +113,7 @@ private:
             return std::ranges::count(race.finishedRacers, race.playerCar.Get(), &Ref<Object>::Get) > 0;
         };
         // A lost race runs on to the player's own time, which says how far it is from winning.
-        for (int frame = 0; frame < 60 * 60 && !finished(); ++frame) {
+        for (int frame = 0; frame < 60 * 60 && !(finished() && (!untilEveryone || race.everyoneFinished)); ++frame) {
             const bool shift = driving == Driving::Well ? engine.optimalRpm >= engine.maxRPM - 100
                                                         : engine.currentRPM > engine.maxRPM * 0.9f;
             if (shift && !engine.isChangingGear) {
@@ -211,7 +213,8 @@ public:
             const std::scoped_lock lock(mutex);
             for (const Job& job : jobs) {
                 const std::string line =
-                    fmt::format("{} {} {} {}\n", job.series, job.stage, static_cast<int>(job.driving), CarKey(job.car));
+                    fmt::format("{} {} {} {} {}\n", job.series, job.stage, static_cast<int>(job.driving),
+                                job.untilEveryone ? 1 : 0, CarKey(job.car));
                 futures.push_back(queue.emplace_back(line, std::promise<Run>()).second.get_future());
             }
         }
@@ -240,7 +243,7 @@ private:
             std::istringstream line(buffer);
             Job job;
             int driving = 0;
-            line >> job.series >> job.stage >> driving;
+            line >> job.series >> job.stage >> driving >> job.untilEveryone;
             job.driving = static_cast<Driving>(driving);
             job.car = FromCarKey(strip.Content(), line);
             const Run run = strip.Race(job);
@@ -359,6 +362,8 @@ struct SeriesLine {
     int races = 0, losses = 0, grinding = 0;
     int64_t spent = 0, cashLeft = 0;
     std::string bought;
+    /// The opponents' times, race by race.
+    std::string rivals;
     /// The race that no purchase and no grinding could win.
     std::string stuck;
 };
@@ -397,16 +402,17 @@ private:
         const EventObject& race = all.series[series].events[stage];
         for (int grinding = 0;;) {
             const int best = FastestOwned(race.raceType);
-            const Run run = pit.Race({garage[best], series, stage, driving});
+            const Run run = pit.Race({garage[best], series, stage, driving, true});
             if (run.won) {
                 ++line.races;
                 cash += WinPayout(race, kWinBase, 0).paid.cash;
+                line.rivals += fmt::format("{}{:.2f}", line.rivals.empty() ? "" : " ", run.opponentTime);
                 return;
             }
             // The player sees a loss coming and buys before the race; only when it can buy nothing that helps does
             // it race and lose, and then grind until it can.
             for (bool raced = false;;) {
-                const Shopping shopping = BuyBest(best, race.raceType, run, line);
+                const Shopping shopping = BuyBest(race.raceType, run.time > 0 ? run.time : kInfinity, line);
                 if (shopping == Shopping::Bought) break;
                 if (!std::exchange(raced, true)) {
                     ++line.races;
@@ -438,56 +444,58 @@ private:
         return best;
     }
 
-    /// Buys the most seconds a cash on the car that lost, or a new car.
-    Shopping BuyBest(int carIndex, RaceType type, const Run& lost, SeriesLine& line) {
-        const Vehicle& car = garage[carIndex];
-        const float now = lost.time > 0 ? lost.time : timeOf(car, type);
-        // Every engine and induction, the next grade up of each bolt-on, and every car.
-        std::vector<const Purchase*> candidates;
-        std::map<int, const Purchase*> nextGrade;
-        for (const Purchase& part : parts) {
-            Vehicle fitted = car;
-            const int id = Fitted(fitted, part.slot);
-            const auto same = [&](const Purchase& other) { return other.slot == part.slot && other.id == id; };
-            const auto owned = std::ranges::find_if(parts, same);
-            const int64_t fittedPrice = owned == parts.end() ? 0 : owned->price;
-            if (part.slot < 2 && part.id != id) candidates.push_back(&part);
-            const Purchase*& next = nextGrade[part.slot];
-            if (part.slot >= 2 && part.price > fittedPrice && (!next || part.price < next->price)) next = &part;
-        }
-        for (const auto& [slot, part] : nextGrade) {
-            if (part) candidates.push_back(part);
-        }
-        for (const Purchase& model : dealer) candidates.push_back(&model);
-
-        const auto changed = [&](const Purchase& item) {
-            Vehicle result = item.model ? NewCar(*item.model, "") : car;
-            if (!item.model) Fitted(result, item.slot) = item.id;
-            return result;
+    /// Buys the most seconds a cash: a part for any car it owns, or a new car.
+    Shopping BuyBest(RaceType type, float now, SeriesLine& line) {
+        struct Option {
+            const Purchase* item;
+            int car;
+            Vehicle result;
         };
+        std::vector<Option> options;
+        for (int owned = 0; owned < static_cast<int>(garage.size()); ++owned) {
+            const Vehicle& car = garage[owned];
+            // Every other engine and induction, and the next grade up of each bolt-on.
+            std::map<int, const Purchase*> nextGrade;
+            for (const Purchase& part : parts) {
+                Vehicle fitted = car;
+                const int id = Fitted(fitted, part.slot);
+                const auto same = [&](const Purchase& other) { return other.slot == part.slot && other.id == id; };
+                const auto current = std::ranges::find_if(parts, same);
+                const int64_t fittedPrice = current == parts.end() ? 0 : current->price;
+                if (part.slot < 2 && part.id != id) options.push_back({&part, owned, fitted});
+                const Purchase*& next = nextGrade[part.slot];
+                if (part.slot >= 2 && part.price > fittedPrice && (!next || part.price < next->price)) next = &part;
+            }
+            for (const auto& [slot, part] : nextGrade) {
+                if (part) options.push_back({part, owned, car});
+            }
+        }
+        for (Option& option : options) Fitted(option.result, option.item->slot) = option.item->id;
+        for (const Purchase& model : dealer) options.push_back({&model, -1, NewCar(*model.model, "")});
+
         std::vector<Vehicle> cars;
-        for (const Purchase* item : candidates) cars.push_back(changed(*item));
+        for (const Option& option : options) cars.push_back(option.result);
         timeOf.Time(cars, type);
 
-        const Purchase* best = nullptr;
+        const Option* best = nullptr;
         double bestRate = 0;
         bool anyHelps = false;
-        for (const Purchase* item : candidates) {
-            const float gain = now - timeOf(changed(*item), type);
+        for (const Option& option : options) {
+            const float gain = now - timeOf(option.result, type);
             if (gain <= 0) continue;
             anyHelps = true;
-            if (item->price > cash) continue;
-            const double rate = gain / static_cast<double>(item->price);
-            if (rate > bestRate) best = item, bestRate = rate;
+            if (option.item->price > cash) continue;
+            const double rate = gain / static_cast<double>(option.item->price);
+            if (rate > bestRate) best = &option, bestRate = rate;
         }
         if (!best) return anyHelps ? Shopping::CannotPay : Shopping::NothingHelps;
-        cash -= best->price;
-        line.spent += best->price;
-        line.bought += (line.bought.empty() ? "" : ", ") + best->name;
-        if (best->model) {
-            garage.push_back(NewCar(*best->model, ""));
+        cash -= best->item->price;
+        line.spent += best->item->price;
+        line.bought += (line.bought.empty() ? "" : ", ") + best->item->name;
+        if (best->car < 0) {
+            garage.push_back(best->result);
         } else {
-            Fitted(garage[carIndex], best->slot) = best->id;
+            garage[best->car] = best->result;
         }
         return Shopping::Bought;
     }
@@ -584,6 +592,29 @@ void PrintParts(Pit& pit, const Catalogues& all) {
     fmt::print("parts that slow a stock car: {}; dearer grades slower than a cheaper one: {}\n\n", slower, inverted);
 }
 
+/// From the third series on, the car that the series before gave should not win the series in stock form; nor should
+/// the starter win the first.
+void PrintPrizes(Pit& pit, const Catalogues& all) {
+    fmt::print("the last series' prize car (the first: the starter), stock, against each series\n");
+    for (int series = 1; series < all.series.Count(); ++series) {
+        const VehicleObject* prize = series == 1 ? &all.vehicles[kStarter] : all.series[series - 1].vehicleReward;
+        if (!prize) continue;
+        std::vector<Job> jobs;
+        for (int stage = 0; stage < all.series[series].LastStage(); ++stage) {
+            jobs.push_back({NewCar(*prize, ""), series, stage, Driving::Well, true});
+        }
+        std::string results;
+        int wins = 0;
+        for (const Run& run : pit.RaceAll(jobs)) {
+            wins += run.won;
+            results += fmt::format("  {:.2f}{}{:.2f}", run.time, run.won ? "<" : ">", run.opponentTime);
+        }
+        fmt::print("{:<20} {:<22} wins {} of {}{}\n", all.series[series].eventName, prize->data.Name, wins, jobs.size(),
+                   results);
+    }
+    fmt::print("\n");
+}
+
 }  // namespace
 }  // namespace holeshot
 
@@ -600,6 +631,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 5));
     int scriptModel = 0;
     command.add_option("--script", scriptModel, "races only that stock model's quarter, and prints a playtest script");
+    bool tablesOnly = false;
+    command.add_flag("--tables", tablesOnly, "times the models and the parts, and plays no campaign");
     CLI11_PARSE(command, argc, argv);
 
     SetConsoleLogLevel(LogLevel::Silent);
@@ -617,6 +650,8 @@ int main(int argc, char** argv) {
     const double ms = bench::Milliseconds([&] {
         PrintModels(pit, all);
         PrintParts(pit, all);
+        PrintPrizes(pit, all);
+        if (tablesOnly) return;
         std::vector<SeriesLine> well, needle;
         std::thread byTheNeedle([&] { needle = Career(pit, all, Driving::ByTheNeedle, kStartingCash).Play(); });
         well = Career(pit, all, Driving::Well, kStartingCash).Play();
