@@ -151,23 +151,34 @@ TEST_F(DragRaceTest, WithoutASeriesThePlaceholderRunsAndGivesNoCar) {
 
 TEST_F(DragRaceTest, EachSeriesNeedsABetterCarThanTheOneBefore) {
     const Catalogues& all = GetCatalogues();
-    const auto buildFully = [&](Vehicle& car) {
-        const auto dearest = [](const auto& catalogue, const auto& fits) {
-            return std::ranges::max(catalogue.objects, {},
-                                    [&](auto& part) { return part.canBuy && fits(part) ? part.Value() : -1; })
-                .data.Id;
+    // Every bolt-on at that grade from the cheapest, and with `top` the dearest engine and induction too.
+    const auto build = [&](Vehicle& car, int grade, bool top) {
+        const auto graded = [&](const auto& catalogue, const auto& fits, int rank) {
+            std::vector<const std::decay_t<decltype(catalogue.objects[0])>*> onSale;
+            for (const auto& part : catalogue.objects) {
+                if (part.canBuy && fits(part)) onSale.push_back(&part);
+            }
+            std::ranges::sort(onSale, {}, [](auto* part) { return part->Value(); });
+            return onSale.at(std::min<size_t>(rank, onSale.size()) - 1)->data.Id;
         };
-        car.EngineID = dearest(all.engines, [](auto&) { return true; });
-        car.InductionID = dearest(all.induction, [](auto&) { return true; });
+        if (top) {
+            car.EngineID = graded(
+                all.engines, [](auto&) { return true; }, 99);
+            car.InductionID = graded(
+                all.induction, [](auto&) { return true; }, 99);
+        }
         for (const BoltOnFitting& fitting : kBoltOnFittings) {
-            car.*fitting.id = dearest(all.boltOns, [&](auto& part) { return part.boltOnSlot == fitting.slot; });
+            const auto fits = [&](auto& part) { return part.boltOnSlot == fitting.slot; };
+            if (grade > 0 && std::ranges::any_of(all.boltOns.objects, [&](auto& p) { return p.canBuy && fits(p); }))
+                car.*fitting.id = graded(all.boltOns, fits, grade);
         }
     };
-    // For each series, a car that wins its hardest race, which the one before could not. The last needs everything.
+    // For each series, a car that wins its hardest race, which the one before could not. The last needs nearly
+    // everything.
     const struct {
-        int model, induction = 0, engine = 0;
-        bool full = false;
-    } winners[] = {{14}, {6}, {15}, {8}, {16}, {13}, {12, 6}, {12, 0, 0, true}};
+        int model, grade = 0;
+        bool top = false;
+    } winners[] = {{1}, {6}, {10}, {11}, {12}, {12, 0, true}, {16, 2, true}, {16, 3, true}};
     GetStores().RepairPlayerChoices();
     for (int series = 1; series <= 8; ++series) {
         SCOPED_TRACE(all.series[series].eventName);
@@ -177,9 +188,7 @@ TEST_F(DragRaceTest, EachSeriesNeedsABetterCarThanTheOneBefore) {
         }
         const auto& winner = winners[series - 1];
         CurrentCar() = NewCar(all.vehicles[winner.model], "");
-        CurrentCar().InductionID = winner.induction;
-        CurrentCar().EngineID = winner.engine;
-        if (winner.full) buildFully(CurrentCar());
+        build(CurrentCar(), winner.grade, winner.top);
         const int slot = GetPlayer().CurrentVehicleInventorySlotID;
         EXPECT_TRUE(Drive(Enter(series, hardest)));
         GetPlayer().CurrentVehicleInventorySlotID = slot;

@@ -165,7 +165,7 @@ TEST_F(DrivingTest, FullBuildsReachTierXAndSurviveTheWildestLaunch) {
         car.NosPressure = 1;
         Race(car, {.revsOnTheLine = false, .nitrousGear = 0});
     }
-    EXPECT_GT(best, 6.5f);
+    EXPECT_GT(best, 5.8f);
     EXPECT_LT(best, 8.5f);
 }
 

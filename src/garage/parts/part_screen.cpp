@@ -84,8 +84,7 @@ TexturePtr PartScreen::CoverOf(const PartMenu& menu) const {
         if (part.canBuy && menu.lists(part) && (!dearest || part.priceCash > dearest->priceCash)) dearest = &part;
     }
     if (!dearest) return nullptr;
-    return menu.itemType == ItemType::Rims ? iconRimRenderer->RenderIcon(static_cast<const RimObject*>(dearest))
-                                           : dearest->icon;
+    return menu.itemType == ItemType::Rims ? RimIcon(*dearest) : dearest->icon;
 }
 
 void PartScreen::OnFrame() {
@@ -126,9 +125,15 @@ PartButton& PartScreen::AddPartButton(int id) {
     button.itemName = part.partName;
     button.priceCash = part.priceCash;
     button.rarity = part.rarity;
-    button.icon =
-        type == ItemType::Rims ? iconRimRenderer->RenderIcon(static_cast<const RimObject*>(&part)) : part.icon;
+    button.icon = type == ItemType::Rims ? RimIcon(part) : part.icon;
     return button;
+}
+
+TexturePtr PartScreen::RimIcon(const PartInfo& rim) const {
+    // A rim takes the car's rim paint, so its picture does too.
+    std::optional<std::pair<Color, Color>> paint;
+    if (vehicleData) paint.emplace(vehicleData->rimFrontColorA, vehicleData->rimFrontColorB);
+    return iconRimRenderer->RenderIcon(static_cast<const RimObject*>(&rim), paint);
 }
 
 void PartScreen::AddPartsOnSale() {

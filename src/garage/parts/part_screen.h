@@ -54,6 +54,8 @@ public:
     bool IsReady() const { return !loading.IsRunning() && loadedFor == CurrentCarKey(); }
     /// The picture of the menu's dearest part, if it has one.
     TexturePtr CoverOf(const PartMenu& menu) const;
+    /// A rim's picture as the current car would wear it.
+    TexturePtr RimIcon(const PartInfo& rim) const;
 
     PersistentPlayer& persistentPlayer;
     const Role role;

@@ -28,7 +28,8 @@ void BuildStage(Object& stage) {
 
 }  // namespace
 
-TexturePtr IconRimRenderer::RenderIcon(const RimObject* rimObject) {
+TexturePtr IconRimRenderer::RenderIcon(const RimObject* rimObject, std::optional<std::pair<Color, Color>> carPaint) {
+    paint = carPaint;
     SetupWheel(rimObject);
     // The rim is on stage only for its own picture, as other stages share the layer.
     rim->SetActive(true);
@@ -48,6 +49,7 @@ void IconRimRenderer::SetupWheel(const RimObject* rimObject) {
 void IconRimRenderer::UpdateRimData(const RimObject* rimObject) {
     if (!rimObject) return;
     StoreStockRim(*rimObject);
+    if (paint) std::tie(rimColorA, rimColorB) = *paint;
     CreateMaterials();
     FillRimEntries();
     RenderWheel();

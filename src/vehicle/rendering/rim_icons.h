@@ -10,8 +10,9 @@ class IconRimRenderer : public RimRenderer {
 public:
     static constexpr int kIconSize = 128;
 
-    /// A new texture that only the caller holds.
-    TexturePtr RenderIcon(const RimObject* rimObject);
+    /// A new texture that only the caller holds. With `paint`, the rim is shown in the colours that a car would give
+    /// it, rather than its own.
+    TexturePtr RenderIcon(const RimObject* rimObject, std::optional<std::pair<Color, Color>> paint = {});
     void RenderIcons() {}
 
     void SetupWheel(const RimObject* rimObject);
@@ -25,6 +26,8 @@ public:
     Ref<Object> rim;
 
 protected:
+    std::optional<std::pair<Color, Color>> paint;
+
     void OnDestroy() override { DestroyMaterials(); }
 };
 
