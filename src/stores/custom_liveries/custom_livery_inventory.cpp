@@ -40,6 +40,7 @@ CustomLiveryInventory::CustomLiveryInventory(DataHandler& codec, Random& random)
 }
 
 Task<bool> CustomLiveryInventory::Load() {
+    composites.clear();
     if (!HasFile()) Log("Settings file not found");
     const bool loaded = co_await SlotStore::Load();
     if (loaded) Log("Settings Loaded");
@@ -51,7 +52,10 @@ Task<bool> CustomLiveryInventory::ClearData() {
     co_return true;
 }
 
-void CustomLiveryInventory::Empty() { GetSlots().clear(); }
+void CustomLiveryInventory::Empty() {
+    GetSlots().clear();
+    composites.clear();
+}
 
 void CustomLiveryInventory::AddCustomLiveryToInventory(int layerCount, std::string name) {
     // In the list already, so that its layers are told apart from one another too.
@@ -72,6 +76,7 @@ bool CustomLiveryInventory::SaveTexture(const Bitmap& pixels, int slotId, int la
     try {
         if (FileExists(*path) && !DecodePNG(ReadFile(*path))) KeepAsDamaged(*path);
         ReplaceFile(*path, png);
+        if (composite) composites[*path] = Texture::Create(pixels);
     } catch (const std::exception& error) {
         complainOfSave(*path, error.what());
         return false;
@@ -92,6 +97,15 @@ bool CustomLiveryInventory::LoadTexture(int slotId, int layerIndex, bool composi
     Log("Uh oh, file not found! Generating blank layer");
     texture = Texture::Create(kLiveryWidth, kLiveryHeight);
     return false;
+}
+
+TexturePtr CustomLiveryInventory::Composite(int slotId) {
+    const auto path = ImagePath(slotId, 0, /*composite=*/true);
+    if (!path) return nullptr;
+    if (const auto kept = composites.find(*path); kept != composites.end()) return kept->second;
+    TexturePtr texture;
+    LoadTexture(slotId, 0, /*composite=*/true, texture);
+    return composites[*path] = texture;
 }
 
 TexturePtr CustomLiveryInventory::DecodePNG(std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/base/random.h"
 #include "engine/gfx/texture.h"
 #include "stores/slot_store.h"
@@ -54,6 +56,9 @@ public:
     bool SaveTexture(const Bitmap& pixels, int slotId, int layerIndex, bool composite);
     /// Always gives a new texture: a blank one, and false, when there is no readable file.
     bool LoadTexture(int slotId, int layerIndex, bool composite, TexturePtr& texture);
+    /// The composite that the cars show: read once and kept, and replaced when it is saved. Never write into it.
+    /// Null when the livery has none that can be read.
+    TexturePtr Composite(int slotId);
     /// Null when the bytes are damaged or the picture is larger than a livery.
     static TexturePtr DecodePNG(std::string_view bytes);
 
@@ -64,6 +69,8 @@ private:
     void Adopt(Inventory<CustomLiverySlot> loaded) override;
 
     Random& random;
+    /// By path.
+    std::map<std::string, TexturePtr> composites;
 };
 
 }  // namespace holeshot
