@@ -31,12 +31,64 @@ struct ReadPictures {
 bool Pictures::Has(const std::string& key) const { return FileExists(PathOf(key)); }
 
 TexturePtr Pictures::Get(const std::string& key) {
-    if (TexturePtr held = known[key].lock()) return held;
+    if (TexturePtr held = known[key].lock()) {
+        Keep(key, held);
+        return held;
+    }
     if (!Has(key)) throw ContentError("the picture " + PathOf(key) + " is missing");
     TexturePtr texture = Texture::FromFile(PathOf(key), key);
     if (key.starts_with("icons/")) texture->filter = Texture::Filter::Mipmapped;
     known[key] = texture;
+    Keep(key, texture);
+    // Looking over what is kept costs a walk through it, so it waits for a few new pictures.
+    constexpr int kNewPerTrim = 32;
+    if (++newSinceTrim >= kNewPerTrim) Trim();
     return texture;
+}
+
+void Pictures::Keep(const std::string& key, const TexturePtr& texture) {
+    if (const auto found = keptByKey.find(key); found != keptByKey.end()) {
+        kept.splice(kept.begin(), kept, found->second);
+        return;
+    }
+    kept.emplace_front(key, texture);
+    keptByKey[key] = kept.begin();
+}
+
+namespace {
+
+/// What a picture that has been read holds: its pixels on the graphics side, or waiting to go there.
+int64_t CostOf(const TexturePtr& texture) {
+    if (!texture->UnreadFile().empty()) return 0;
+    const Vec2i size = texture->Size();
+    return int64_t{size.x} * size.y * 4;
+}
+
+}  // namespace
+
+int64_t Pictures::KeptBytes() const {
+    int64_t bytes = 0;
+    for (const auto& [key, texture] : kept) {
+        if (texture.use_count() == 1) bytes += CostOf(texture);
+    }
+    return bytes;
+}
+
+void Pictures::Trim() {
+    newSinceTrim = 0;
+    int64_t bytes = 0;
+    for (auto entry = kept.begin(); entry != kept.end();) {
+        const TexturePtr& texture = entry->second;
+        // One that a scene or a catalogue holds costs nothing more for being kept.
+        const bool onlyKept = texture.use_count() == 1;
+        if (onlyKept) bytes += CostOf(texture);
+        if (bytes <= kKeptBytes || !onlyKept) {
+            ++entry;
+            continue;
+        }
+        keptByKey.erase(entry->first);
+        entry = kept.erase(entry);
+    }
 }
 
 Task<std::vector<TexturePtr>> Pictures::Stream(std::string label) {
