@@ -15,7 +15,7 @@ namespace holeshot {
 /// back to a scene decodes nothing.
 class Pictures {
 public:
-    static constexpr int64_t kKeptBytes = 24 << 20;
+    static constexpr int64_t kKeptBytes = 12 << 20;
 
     Pictures(Scheduler& scheduler, Worker& files, std::string folder)
         : scheduler(scheduler), files(files), folder(std::move(folder)) {}
