@@ -1,7 +1,8 @@
-// How soon the game can be played, how long a change of scene takes, and whether changing scenes costs memory.
+// How soon the game can be played, how long a change of scene takes to its second frame, and how smooth the first
+// second after it is. With FLOOR_MS set, the first second's p99 is also given in floors.
 
+#include <cstdlib>
 #include <fmt/core.h>
-#include <fmt/format.h>
 #include <sstream>
 
 #include "engine/base/log.h"
@@ -15,6 +16,8 @@ int main() {
     const TempFolder folder;
     const GameOptions game{
         .engine = {.dataFolder = folder.Path()}, .lobbyUrl = "http://127.0.0.1:0", .meetAddress = {}};
+    const char* floorText = std::getenv("FLOOR_MS");
+    const double floor = floorText ? std::atof(floorText) : 0;
 
     std::optional<playtest::Session> session;
     const double launch =
@@ -25,28 +28,49 @@ int main() {
 
     constexpr int kFirst = static_cast<int>(SceneLoader::Scene::Scene_MainMenu);
     constexpr int kLast = static_cast<int>(SceneLoader::Scene::Scene_Lobby);
-    std::map<std::string, std::vector<double>> times;
-    std::vector<double> heap;
-    const auto tour = [&](int changes) {
-        for (int change = 0; change < changes; ++change) {
-            const auto scene = static_cast<SceneLoader::Scene>(kFirst + change % (kLast - kFirst + 1));
-            times[SceneLoader::NameOf(scene)].push_back(bench::Milliseconds([&] {
-                session->GetGame().loader.LoadScene(scene);
-                session->Frames(2);
-            }));
-            session->Frames(5);
-        }
-        heap.push_back(bench::HeapMegabytes());
-        return bench::Megabytes();
+    constexpr int kRounds = 4;
+    struct Samples {
+        std::vector<double> loads, firstSeconds;
     };
-    const double before = tour(3 * (kLast - kFirst + 1));
-    std::vector<double> after;
-    for (int hundred = 0; hundred < 6; ++hundred) after.push_back(tour(100));
-    for (const auto& [scene, samples] : times) {
-        fmt::print("  {:<22} first {:4.0f} ms, median {:4.0f} ms, worst {:4.0f} ms\n", scene, samples.front(),
-                   bench::Percentile(samples, 50), bench::Percentile(samples, 100));
+    std::map<std::string, Samples> scenes;
+    for (int change = 0; change < kRounds * (kLast - kFirst + 1); ++change) {
+        const auto scene = static_cast<SceneLoader::Scene>(kFirst + change % (kLast - kFirst + 1));
+        Samples& samples = scenes[SceneLoader::NameOf(scene)];
+        samples.loads.push_back(bench::Milliseconds([&] {
+            session->GetGame().loader.LoadScene(scene);
+            session->Frames(2);
+        }));
+        // The two frames of the load count in the first second too.
+        session->TakeStats();
+        session->Frames(playtest::Session::kFramesPerSecond - 2);
+        std::istringstream stats(session->TakeStats());
+        std::string word;
+        double p99 = 0;
+        while (stats >> word && word != "p99_ms") {
+        }
+        stats >> p99;
+        samples.firstSeconds.push_back(p99);
     }
-    fmt::print("memory: {:.0f} MB before; after each 100 scene changes {:.0f} MB; {:.0f} MB at the peak\n", before,
-               fmt::join(after, " "), bench::Megabytes("VmHWM:"));
-    fmt::print("heap in use: {:.1f} MB\n", fmt::join(heap, " "));
+
+    std::vector<double> allLoads, allFirstSeconds;
+    fmt::print(
+        "scene changes, {} rounds: load to the second frame (first visit, median, worst), and the p99 of the "
+        "first second after\n",
+        kRounds);
+    for (const auto& [name, samples] : scenes) {
+        const double p99 = bench::Percentile(samples.firstSeconds, 50);
+        fmt::print("  {:<22} load {:4.0f} / {:4.0f} / {:4.0f} ms   first second p99 {:5.2f} ms", name,
+                   samples.loads.front(), bench::Percentile(samples.loads, 50), bench::Percentile(samples.loads, 100),
+                   p99);
+        if (floor > 0) fmt::print(" ({:.1f} floors)", p99 / floor);
+        fmt::print("\n");
+        allLoads.insert(allLoads.end(), samples.loads.begin(), samples.loads.end());
+        allFirstSeconds.insert(allFirstSeconds.end(), samples.firstSeconds.begin(), samples.firstSeconds.end());
+    }
+    fmt::print(
+        "  every change: load median {:.0f} ms, worst {:.0f} ms; first second p99 median {:.2f} ms, worst {:.2f} ms",
+        bench::Percentile(allLoads, 50), bench::Percentile(allLoads, 100), bench::Percentile(allFirstSeconds, 50),
+        bench::Percentile(allFirstSeconds, 100));
+    if (floor > 0) fmt::print(" ({:.1f} floors)", bench::Percentile(allFirstSeconds, 100) / floor);
+    fmt::print("\n");
 }

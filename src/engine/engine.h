@@ -70,7 +70,7 @@ public:
     Preferences preferences{files, options.dataFolder + "/preferences.json"};
     Input input;
     Graphics graphics{*platform, clock, ContentPath("shaders")};
-    Pictures pictures{scheduler, options.gameFolder + "/assets"};
+    Pictures pictures{scheduler, files, options.gameFolder + "/assets"};
     Stage stage{graphics};
     Ui ui{*platform, graphics, input};
     Flow flow;

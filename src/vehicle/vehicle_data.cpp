@@ -51,6 +51,16 @@ void VehicleData::Init() {
     initFinished = true;
 }
 
+void VehicleData::EndPreview() {
+    GetDependencies();
+    if (!editorMode) InitPerformance();
+    LoadBody();
+    LoadAccessoryObjects();
+    DressPanels();
+    LoadColors();
+    if (!editorMode) LoadWheels();
+}
+
 void VehicleData::GetDependencies() {
     int& current = persistentPlayer.GetPlayer().CurrentVehicleInventorySlotID;
     current = persistentPlayer.warehouse.OwnedSlotOrFirst(current);
@@ -188,9 +198,7 @@ void VehicleData::LoadColors() {
 TexturePtr VehicleData::LoadCustomLivery() {
     CustomLiveryInventory& store = persistentPlayer.customLiveryInventory;
     const int id = GetVehicle().CustomLiveryID;
-    TexturePtr composite;
-    if (id >= 1 && store.SlotAt(id)) store.LoadTexture(id, 0, /*composite=*/true, composite);
-    return composite;
+    return id >= 1 && store.SlotAt(id) ? store.Composite(id) : nullptr;
 }
 
 void VehicleData::InitWheels() {

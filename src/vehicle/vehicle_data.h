@@ -20,6 +20,9 @@ public:
 
     /// Rebuilds everything from the record, which ends any preview.
     void Init();
+    /// Puts the parts, the stats and the dressing back as the record has them, for the next preview to change one.
+    /// The body is baked again only by the preview's refresh, and then only if its layers changed.
+    void EndPreview();
     void GetDependencies();
     /// The record in the warehouse. Its address changes when the warehouse grows or loads, so do not keep it.
     Vehicle& GetVehicle();

@@ -17,10 +17,13 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(const std::string& path) { throw std::system_error(errno, std::generic_category(), path); }
 
+thread_local int64_t opensOnThisThread = 0;
+
 class File {
 public:
     File(std::string path, int flags)
         : path(std::move(path)), handle(open(this->path.c_str(), flags | O_CLOEXEC, 0644)) {
+        ++opensOnThisThread;
         if (handle < 0) Fail(this->path);
     }
     File(const File&) = delete;
@@ -117,6 +120,8 @@ bool IsAside(std::string_view name) {
 }
 
 }  // namespace
+
+int64_t FilesOpenedOnThisThread() { return opensOnThisThread; }
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 

@@ -12,6 +12,9 @@ namespace holeshot {
 bool FileExists(const std::string& path);
 std::string ReadFile(const std::string& path);
 
+/// How many files this thread has opened, so that a test can show that the main thread leaves the disk alone.
+int64_t FilesOpenedOnThisThread();
+
 /// Writes in place, making the folders on the way. For files that can be made again.
 void WriteFile(const std::string& path, std::string_view bytes);
 

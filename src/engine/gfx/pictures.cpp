@@ -1,19 +1,94 @@
 #include "engine/gfx/pictures.h"
 
+#include <system_error>
+
 #include "engine/base/data_node.h"
 #include "engine/base/files.h"
 
 namespace holeshot {
+namespace {
+
+/// Runs on the file worker.
+struct ReadPictures {
+    std::vector<std::optional<Bitmap>> operator()() const {
+        std::vector<std::optional<Bitmap>> pixels;
+        for (const std::string& path : paths) {
+            try {
+                pixels.push_back(DecodePng(ReadFile(path)));
+            } catch (const std::system_error&) {
+                // Left for the first use, which reports it.
+                pixels.emplace_back();
+            }
+        }
+        return pixels;
+    }
+
+    std::vector<std::string> paths;
+};
+
+}  // namespace
 
 bool Pictures::Has(const std::string& key) const { return FileExists(PathOf(key)); }
 
 TexturePtr Pictures::Get(const std::string& key) {
-    if (TexturePtr held = known[key].lock()) return held;
+    if (TexturePtr held = known[key].lock()) {
+        Keep(key, held);
+        return held;
+    }
     if (!Has(key)) throw ContentError("the picture " + PathOf(key) + " is missing");
     TexturePtr texture = Texture::FromFile(PathOf(key), key);
     if (key.starts_with("icons/")) texture->filter = Texture::Filter::Mipmapped;
     known[key] = texture;
+    Keep(key, texture);
+    // Looking over what is kept costs a walk through it, so it waits for a few new pictures.
+    constexpr int kNewPerTrim = 32;
+    if (++newSinceTrim >= kNewPerTrim) Trim();
     return texture;
+}
+
+void Pictures::Keep(const std::string& key, const TexturePtr& texture) {
+    if (const auto found = keptByKey.find(key); found != keptByKey.end()) {
+        kept.splice(kept.begin(), kept, found->second);
+        return;
+    }
+    kept.emplace_front(key, texture);
+    keptByKey[key] = kept.begin();
+}
+
+namespace {
+
+/// What a picture that has been read holds: its pixels on the graphics side, or waiting to go there.
+int64_t CostOf(const TexturePtr& texture) {
+    if (!texture->UnreadFile().empty()) return 0;
+    const Vec2i size = texture->Size();
+    return int64_t{size.x} * size.y * 4;
+}
+
+}  // namespace
+
+int64_t Pictures::KeptBytes() const {
+    int64_t bytes = 0;
+    for (const auto& [key, texture] : kept) {
+        if (texture.use_count() == 1) bytes += CostOf(texture);
+    }
+    return bytes;
+}
+
+void Pictures::Trim() {
+    newSinceTrim = 0;
+    int64_t bytes = 0;
+    for (auto entry = kept.begin(); entry != kept.end();) {
+        const TexturePtr& texture = entry->second;
+        // One that a scene or a catalogue holds costs nothing more for being kept.
+        const bool onlyKept = texture.use_count() == 1;
+        if (onlyKept) bytes += CostOf(texture);
+        if (bytes <= kKeptBytes || !onlyKept) {
+            ++entry;
+            continue;
+        }
+        keptByKey.erase(entry->first);
+        entry = kept.erase(entry);
+    }
 }
 
 Task<std::vector<TexturePtr>> Pictures::Stream(std::string label) {
@@ -24,6 +99,27 @@ Task<std::vector<TexturePtr>> Pictures::Stream(std::string label) {
         textures.push_back(Get(label + "/" + file.substr(0, file.size() - kEnding.size())));
     }
     co_return textures;
+}
+
+Task<> Pictures::Prefetch(std::string label) {
+    std::vector<TexturePtr> unread;
+    std::vector<std::string> paths;
+    for (const auto& entry : known) {
+        const TexturePtr texture = entry.second.lock();
+        if (!texture || texture->UnreadFile().empty() || !entry.first.starts_with(label + "/") ||
+            !reading.insert(texture->UnreadFile()).second) {
+            continue;
+        }
+        unread.push_back(texture);
+        paths.push_back(texture->UnreadFile());
+    }
+    if (unread.empty()) co_return;
+    Task<std::vector<std::optional<Bitmap>>> decoding = files.Run(ReadPictures{paths});
+    std::vector<std::optional<Bitmap>> decoded = co_await decoding;
+    for (size_t i = 0; i < unread.size(); ++i) {
+        reading.erase(paths[i]);
+        if (decoded[i]) unread[i]->TakeFilePixels(std::move(*decoded[i]));
+    }
 }
 
 }  // namespace holeshot

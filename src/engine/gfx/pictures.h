@@ -1,16 +1,24 @@
 #pragma once
 
+#include <list>
 #include <map>
+#include <set>
 
 #include "engine/gfx/texture.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/tasks/worker.h"
 
 namespace holeshot {
 
 /// The pictures that the build drew, by key. Those below "icons/" are filtered; the rest is pixel art.
+/// The pictures used last stay read and uploaded after their scene lets go of them, within a budget, so that going
+/// back to a scene decodes nothing.
 class Pictures {
 public:
-    Pictures(Scheduler& scheduler, std::string folder) : scheduler(scheduler), folder(std::move(folder)) {}
+    static constexpr int64_t kKeptBytes = 12 << 20;
+
+    Pictures(Scheduler& scheduler, Worker& files, std::string folder)
+        : scheduler(scheduler), files(files), folder(std::move(folder)) {}
 
     bool Has(const std::string& key) const;
     /// Shared while anyone holds it. Throws ContentError for an unknown key.
@@ -19,12 +27,30 @@ public:
     /// Every picture in the folder named `label`; none when there is no such folder.
     Task<std::vector<TexturePtr>> Stream(std::string label);
 
+    /// What the pictures that only this keeps alive hold, in bytes.
+    int64_t KeptBytes() const;
+
+    /// Reads the pictures below `label` that are in use and still unread on the file worker, so that showing them
+    /// later reads nothing on the main thread.
+    Task<> Prefetch(std::string label);
+
 private:
     std::string PathOf(const std::string& key) const { return folder + "/" + key + ".png"; }
+    /// Makes it the newest of the kept pictures.
+    void Keep(const std::string& key, const TexturePtr& texture);
+    /// Lets go of the oldest that only this holds, beyond the budget.
+    void Trim();
 
     Scheduler& scheduler;
+    Worker& files;
     std::string folder;
     std::map<std::string, std::weak_ptr<Texture>> known;
+    /// Newest first.
+    std::list<std::pair<std::string, TexturePtr>> kept;
+    std::map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> keptByKey;
+    int newSinceTrim = 0;
+    /// The files that a prefetch is reading.
+    std::set<std::string> reading;
 };
 
 }  // namespace holeshot

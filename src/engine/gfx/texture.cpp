@@ -40,10 +40,15 @@ Vec2i Texture::Size() const {
     if (path.empty()) return size;
     auto pixels = DecodePng(ReadFile(path));
     if (!pixels) throw ContentError(path + " is not a readable picture");
-    path.clear();
-    size = pixels->Size();
-    patches.insert(patches.begin(), {std::move(*pixels), {0, 0}});
+    TakeFilePixels(std::move(*pixels));
     return size;
+}
+
+void Texture::TakeFilePixels(Bitmap pixels) const {
+    if (path.empty()) return;
+    path.clear();
+    size = pixels.Size();
+    patches.insert(patches.begin(), {std::move(pixels), {0, 0}});
 }
 
 void Texture::Write(Bitmap pixels, Vec2i at) {

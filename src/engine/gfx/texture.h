@@ -34,6 +34,11 @@ public:
     /// Replaces the pixels whose bottom left corner is `at`.
     void Write(Bitmap pixels, Vec2i at = {0, 0});
 
+    /// The file that it is still to be read from; empty once it has been.
+    const std::string& UnreadFile() const { return path; }
+    /// The pixels of that file, read elsewhere, so that its first use reads nothing. Ignored once it has been read.
+    void TakeFilePixels(Bitmap pixels) const;
+
     /// How many exist, for finding leaks.
     static int LiveCount();
 

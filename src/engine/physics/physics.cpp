@@ -39,7 +39,8 @@ Physics::~Physics() = default;
 std::vector<Collider*> Physics::Near(const Bounds& bounds, QueryFilter filter) const {
     std::vector<Collider*> found;
     for (Collider* collider : colliders) {
-        if (collider->WorldBounds().Touches(bounds) && Passes(*collider, filter)) found.push_back(collider);
+        // The filter first: placing a collider that the query cannot see is most of the cost.
+        if (Passes(*collider, filter) && collider->WorldBounds().Touches(bounds)) found.push_back(collider);
     }
     return found;
 }

@@ -1,6 +1,7 @@
 #include "garage/parts/cosmetic_screens.h"
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 
 namespace holeshot {
 namespace {
@@ -27,6 +28,11 @@ void LogWheelPurchase(MenuType type) {
 }  // namespace
 
 Task<> CosmeticScreen::Load() {
+    // So that neither the icons nor the previews read a picture while the player flicks through them.
+    for (int type = 0; type <= static_cast<int>(MenuType::Paint); ++type) {
+        if (const char* pictures = MenuOf(static_cast<MenuType>(type)).pictures)
+            GetEngine().pictures.Prefetch(pictures);
+    }
     vehicleData->Init();
     // The hub's own load and save leave these two out.
     co_await Model().kitInventory->Load();

@@ -8,11 +8,14 @@ namespace holeshot {
 namespace {
 
 template <class Definition, class Parts>
-PartMenu Menu(const char* name, ItemType type, int Vehicle::*fitted, const Definition* Parts::*shown) {
-    return {
-        .name = name, .itemType = type, .fitted = fitted, .preview = [shown](VehicleData& car, const PartInfo* part) {
-            car.*shown = static_cast<const Definition*>(part);
-        }};
+PartMenu Menu(const char* name, ItemType type, int Vehicle::*fitted, const Definition* Parts::*shown,
+              const char* pictures = nullptr) {
+    return {.name = name,
+            .itemType = type,
+            .fitted = fitted,
+            .preview = [shown](VehicleData& car,
+                               const PartInfo* part) { car.*shown = static_cast<const Definition*>(part); },
+            .pictures = pictures};
 }
 
 /// For the families whose parts each belong in one slot.
@@ -72,7 +75,7 @@ const PartMenu& MenuOf(CustomizationMenuType type) {
         KitMenu(KitSlot::Trunk),
         KitMenu(KitSlot::Roof),
         KitMenu(KitSlot::Mirror),
-        Menu("Spoiler", ItemType::Spoiler, &Vehicle::TrunkSpoilerID, &BodyParts::spoilerObject),
+        Menu("Spoiler", ItemType::Spoiler, &Vehicle::TrunkSpoilerID, &BodyParts::spoilerObject, "parts/spoilers"),
         KitMenu(KitSlot::FrontLight),
         KitMenu(KitSlot::RearLight),
         Menu("WindowTint", ItemType::WindowTint, &Vehicle::WindowTintID, &BodyParts::windowTintObject),
@@ -80,12 +83,15 @@ const PartMenu& MenuOf(CustomizationMenuType type) {
         LightMenu("RearTint", AccessorySlot::RearTint),
         LightMenu("FrontBulb", AccessorySlot::FrontBulb),
         LightMenu("RearBulb", AccessorySlot::RearBulb),
-        Menu("Exhaust", ItemType::ExhaustTip, &Vehicle::ExhaustTipID, &BodyParts::exhaustTipObject),
-        Menu("RimFront", ItemType::Rims, &Vehicle::RimFrontID, &WheelParts::frontRimObj),
-        Menu("RimRear", ItemType::Rims, &Vehicle::RimRearID, &WheelParts::rearRimObj),
-        Menu("TireDesignFront", ItemType::TireDesigns, &Vehicle::TireFrontDesignID, &WheelParts::frontTireDesignObject),
-        Menu("TireDesignRear", ItemType::TireDesigns, &Vehicle::TireRearDesignID, &WheelParts::rearTireDesignObject),
-        Menu("Wraps", ItemType::Wrap, &Vehicle::LiveryID, &BodyParts::liveryObject),
+        Menu("Exhaust", ItemType::ExhaustTip, &Vehicle::ExhaustTipID, &BodyParts::exhaustTipObject,
+             "parts/exhaust_tips"),
+        Menu("RimFront", ItemType::Rims, &Vehicle::RimFrontID, &WheelParts::frontRimObj, "parts/rims"),
+        Menu("RimRear", ItemType::Rims, &Vehicle::RimRearID, &WheelParts::rearRimObj, "parts/rims"),
+        Menu("TireDesignFront", ItemType::TireDesigns, &Vehicle::TireFrontDesignID, &WheelParts::frontTireDesignObject,
+             "parts/tires"),
+        Menu("TireDesignRear", ItemType::TireDesigns, &Vehicle::TireRearDesignID, &WheelParts::rearTireDesignObject,
+             "parts/tires"),
+        Menu("Wraps", ItemType::Wrap, &Vehicle::LiveryID, &BodyParts::liveryObject, "parts/wraps"),
         Menu("Paint", ItemType::Paint, &Vehicle::PaintID, &BodyParts::paintObject),
     };
     return kMenus[static_cast<int>(type)];

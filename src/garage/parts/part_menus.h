@@ -37,6 +37,8 @@ struct PartMenu {
     std::function<bool(const PartInfo&)> lists = [](const PartInfo&) { return true; };
     /// Puts a part, or none, on the car in the scene. The record stays as it is.
     std::function<void(VehicleData&, const PartInfo*)> preview{};
+    /// The folder of the family's pictures, read ahead when the menu opens.
+    const char* pictures = nullptr;
     /// A body kit's place only.
     int VehicleObject::*stockKit = nullptr;
 };

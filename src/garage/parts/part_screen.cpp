@@ -33,7 +33,7 @@ void PartScreen::ShowOpeningPart() {
 }
 
 void PartScreen::SetSelection(PartButton& button) {
-    vehicleData->Init();
+    vehicleData->EndPreview();
     selectedButton = button;
     ClearTexts();
     // It may not have had its first frame yet.

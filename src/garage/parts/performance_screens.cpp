@@ -65,7 +65,8 @@ void PerformanceScreen::Preview(const PartButton& button) {
     txt_partStatB->SetText(second);
     Menu().preview(*vehicleData, part);
     vehicleData->UpdateVisualPerformance();
-    if (menuType == PerformanceMenuType::Intercooler) vehicleData->vehicleRenderer->Refresh();
+    // Bakes only when the intercooler changed.
+    vehicleData->vehicleRenderer->Refresh();
 }
 
 void VehiclePerformanceHandlerShop::Commit(const PartButton& button) {

@@ -46,6 +46,7 @@ CustomLiveryInventory::CustomLiveryInventory(DataHandler& codec, Random& random)
 }
 
 Task<bool> CustomLiveryInventory::Load() {
+    composites.clear();
     if (!HasFile()) Log("Settings file not found");
     const bool loaded = co_await SlotStore::Load();
     if (loaded) Log("Settings Loaded");
@@ -60,6 +61,7 @@ Task<bool> CustomLiveryInventory::ClearData() {
 void CustomLiveryInventory::Empty() {
     GetSlots().clear();
     unwritten.clear();
+    composites.clear();
 }
 
 void CustomLiveryInventory::AddCustomLiveryToInventory(int layerCount, std::string name) {
@@ -79,6 +81,7 @@ bool CustomLiveryInventory::SaveTexture(const Bitmap& pixels, int slotId, int la
         return false;
     }
     unwritten[*path] = png;
+    if (composite) composites[*path] = Texture::Create(pixels);
     return true;
 }
 
@@ -112,6 +115,15 @@ bool CustomLiveryInventory::LoadTexture(int slotId, int layerIndex, bool composi
     return false;
 }
 
+TexturePtr CustomLiveryInventory::Composite(int slotId) {
+    const auto path = ImagePath(slotId, 0, /*composite=*/true);
+    if (!path) return nullptr;
+    if (const auto kept = composites.find(*path); kept != composites.end()) return kept->second;
+    TexturePtr texture;
+    LoadTexture(slotId, 0, /*composite=*/true, texture);
+    return composites[*path] = texture;
+}
+
 TexturePtr CustomLiveryInventory::DecodePNG(std::string_view bytes) {
     auto pixels = DecodeLivery(bytes);
     return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
@@ -139,6 +151,8 @@ int CustomLiveryInventory::UnusedNumber(int low) {
 }
 
 void CustomLiveryInventory::Adopt(Inventory<CustomLiverySlot> loaded) {
+    // Also after a commit that failed, whose composite the cars must no longer show.
+    composites.clear();
     // Without the placeholder, the next livery bought would get id 0 and never be listed.
     IncreaseSlotCapacityForLoading(1, std::move(loaded.Slots));
 }

@@ -58,6 +58,9 @@ public:
     /// Always gives a new texture: a blank one, and false, when there is neither a picture waiting to be written nor
     /// a readable file.
     bool LoadTexture(int slotId, int layerIndex, bool composite, TexturePtr& texture);
+    /// The composite that the cars show: read once and kept, and replaced when it is saved. Never write into it.
+    /// Null when the livery has none that can be read.
+    TexturePtr Composite(int slotId);
     /// Null when the bytes are damaged or the picture is larger than a livery.
     static TexturePtr DecodePNG(std::string_view bytes);
 
@@ -72,6 +75,8 @@ private:
     Random& random;
     /// Pictures by path, as encoded, that no commit has taken yet.
     std::map<std::string, std::string> unwritten;
+    /// The composites that the cars show, by path.
+    std::map<std::string, TexturePtr> composites;
 };
 
 }  // namespace holeshot

@@ -114,12 +114,30 @@ void VehicleRenderer::UpdateExhaust() {
 }
 
 void VehicleRenderer::BakeTextures() {
-    BakeLayers();
+    if (KeyOfBake() != baked) {
+        BakeLayers();
+        FitMeshes();
+        // After the bake, which makes any bake material that was missing.
+        baked = KeyOfBake();
+    }
     ShowBakeOn(vehicleMaterial.get(), BakedMaps::Body);
     ShowBakeOn(emissionMaterial.get(), BakedMaps::Lamps);
     ShowBakeOn(windowMaterial.get(), BakedMaps::Glass);
     ShowBakeOn(windowLiveryMaterial.get(), BakedMaps::Glass);
-    FitMeshes();
+}
+
+VehicleRenderer::BakeKey VehicleRenderer::KeyOfBake() const {
+    BakeKey key;
+    for (const VehicleTextures& layer : textureList) {
+        if (!layer.enabled) continue;
+        key.sources.insert(key.sources.end(), {layer.diffuse, layer.normal, layer.emission, layer.mask, layer.cut});
+        key.numbers.insert(key.numbers.end(), {layer.offset.x, layer.offset.y});
+    }
+    const TexturePtr exhaust = exhaustTipObject ? exhaustTipObject->diffuse : nullptr;
+    key.sources.insert(key.sources.end(), {cutFront, cutRear, matDiffuse, matNormal, matEmission, matMask, matCut,
+                                           exhaust, seatTexture, wheelTexture, wheelWellTexture, rollcageTexture});
+    key.numbers.insert(key.numbers.end(), {exhaustOffset.x, exhaustOffset.y, seatingPosition.x, seatingPosition.y});
+    return key;
 }
 
 void VehicleRenderer::UpdateWheelWell() {

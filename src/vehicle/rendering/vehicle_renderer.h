@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/gfx/renderer.h"
 #include "vehicle/rendering/layered_body.h"
 
@@ -66,8 +68,20 @@ protected:
     void OnStart() override { Refresh(); }
 
 private:
+    /// Everything that a bake and its read-backs are made from: the same key gives the same maps and meshes.
+    struct BakeKey {
+        /// Held, so that no other picture can take the place of one at its address.
+        std::vector<std::shared_ptr<const void>> sources;
+        std::vector<float> numbers;
+        bool operator==(const BakeKey&) const = default;
+    };
+    BakeKey KeyOfBake() const;
+
     void UpdateWheelWell();
     void FitMeshes();
+
+    /// What the maps on show were baked from, so that a refresh that changes no layer bakes nothing.
+    std::optional<BakeKey> baked;
 };
 
 }  // namespace holeshot

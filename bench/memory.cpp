@@ -1,0 +1,86 @@
+// Whether memory stays flat over many changes of scene and a long drive on the highway, and how high it peaks.
+// Fails when either grows by more than 5 MB from where it settled.
+
+#include <fmt/core.h>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/base/temp_folder.h"
+#include "measure.h"
+#include "playtest/script.h"
+
+namespace {
+
+using namespace holeshot;
+
+constexpr double kAllowedGrowthMb = 5;
+constexpr int kChanges = 200;
+constexpr double kDriveSeconds = 10 * 60;
+/// A picture now and then keeps the textures of the drive in use, at a fraction of the time that drawing each takes.
+constexpr int kFramesPerDraw = 30;
+
+void Run(playtest::Session& session, const std::string& lines, const char* name) {
+    std::istringstream script(lines);
+    playtest::Script(session).Run(script, name);
+}
+
+/// Prints what grew, and whether it stayed within the allowance.
+bool Report(const char* what, double before, double after) {
+    const bool flat = after - before <= kAllowedGrowthMb;
+    fmt::print("memory, {}: {:.1f} MB settled, {:.1f} MB after ({:+.1f} MB){}\n", what, before, after, after - before,
+               flat ? "" : ", more than the 5 MB allowed");
+    return flat;
+}
+
+}  // namespace
+
+int main() {
+    SetConsoleLogLevel(LogLevel::Silent);
+    const TempFolder folder;
+    const GameOptions game{
+        .engine = {.dataFolder = folder.Path()}, .lobbyUrl = "http://127.0.0.1:0", .meetAddress = {}};
+    playtest::Session session({.game = game});
+    const auto frames = [&](int count, int perDraw) {
+        for (int frame = 0; frame < count; ++frame) {
+            session.Frames();
+            if (frame % perDraw == 0) session.GetEngine().Draw();
+        }
+        session.GetEngine().graphics.Finish();
+    };
+    Run(session, "tap Start\ntap Accept\nuntil Skip", "new player");
+
+    constexpr int kFirst = static_cast<int>(SceneLoader::Scene::Scene_MainMenu);
+    constexpr int kLast = static_cast<int>(SceneLoader::Scene::Scene_Lobby);
+    constexpr int kScenes = kLast - kFirst + 1;
+    const auto tour = [&](int changes) {
+        for (int change = 0; change < changes; ++change) {
+            session.GetGame().loader.LoadScene(static_cast<SceneLoader::Scene>(kFirst + change % kScenes));
+            frames(10, 1);
+        }
+        // What the allocator has let go of counts as gone.
+        malloc_trim(0);
+        return std::pair{bench::Megabytes(), bench::HeapMegabytes()};
+    };
+    // Two rounds settle what is made once and kept: shader programs, the pictures kept, the pools.
+    const auto [residentBefore, heapBefore] = tour(2 * kScenes);
+    const auto [residentAfter, heapAfter] = tour(kChanges);
+    bool flat = Report("200 scene changes, resident", residentBefore, residentAfter);
+    flat &= Report("200 scene changes, heap", heapBefore, heapAfter);
+
+    session.GetGame().loader.LoadScene(SceneLoader::Scene::Scene_Japan_Highway);
+    Run(session,
+        "until MPH\nhold Throttle\nwait 3\ntap \"Gear up\"\nwait 3\n"
+        "tap \"Gear up\"\nwait 5\ntap \"Gear up\"",
+        "highway");
+    const auto drive = [&](double seconds) {
+        frames(static_cast<int>(seconds * playtest::Session::kFramesPerSecond), kFramesPerDraw);
+        malloc_trim(0);
+        return std::pair{bench::Megabytes(), bench::HeapMegabytes()};
+    };
+    const auto [residentDriving, heapDriving] = drive(60);
+    const auto [residentDriven, heapDriven] = drive(kDriveSeconds);
+    flat &= Report("a 10-minute highway drive, resident", residentDriving, residentDriven);
+    flat &= Report("a 10-minute highway drive, heap", heapDriving, heapDriven);
+    fmt::print("memory: {:.0f} MB at the peak (VmHWM), against 150 MB\n", bench::Megabytes("VmHWM:"));
+    return flat ? 0 : 1;
+}
