@@ -66,6 +66,13 @@ void Graphics::Copy(const Texture& source, Texture* target) {
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
 }
 
+void Graphics::Stretch(const Texture& source, Texture* target) {
+    if (!stretch) stretch = CreateMaterial("Sprite/Opaque");
+    DrawList list;
+    list.With({stretch.get(), &source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f);
+    Draw(list, glm::mat4(1), target);
+}
+
 Bitmap Graphics::Read(const Texture* source) {
     const Vec2i size = Aim(GL_READ_FRAMEBUFFER, source);
     Bitmap pixels(size.x, size.y);

@@ -28,6 +28,9 @@ public:
     void Blit(const Material& material, Texture* target);
     /// Stretches one over the other, without blending.
     void Copy(const Texture& source, Texture* target);
+    /// The same, each target pixel taking its nearest source pixel: a quad, which a software renderer fills at half
+    /// the cost of a framebuffer blit.
+    void Stretch(const Texture& source, Texture* target);
     Bitmap Read(const Texture* source);
     void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target);
     /// Waits until everything asked for has been drawn.
@@ -53,6 +56,7 @@ private:
     const Clock& clock;
     std::map<std::string, Shader, std::less<>> shaders;
     std::map<std::string, MaterialPtr> sharedMaterials;
+    MaterialPtr stretch;
     std::vector<std::pair<Vec4, TexturePtr>> plainTextures;
     /// Textures watch it, to know whether there is still a context to release them in.
     std::shared_ptr<void> context;

@@ -44,7 +44,7 @@ void Stage::DrawAll() {
     if (cameras.empty() || cameras.back()->target) {
         graphics.Clear(nullptr, kBlack);
     } else if (scaledScreen) {
-        graphics.Copy(*scaledScreen, nullptr);
+        graphics.Stretch(*scaledScreen, nullptr);
     }
 }
 
