@@ -33,6 +33,11 @@ public:
     void Stretch(const Texture& source, Texture* target);
     Bitmap Read(const Texture* source);
     void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target);
+    /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
+    /// what their shader works out for each texel can be kept and shown again.
+    void Unwrap(const DrawList& list, Texture& target);
+    /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds.
+    std::vector<uint64_t> Inputs(const DrawList::Look& look) const;
     /// Waits until everything asked for has been drawn.
     void Finish();
 
@@ -62,6 +67,7 @@ private:
     std::shared_ptr<void> context;
     unsigned readFramebuffer = 0;
     unsigned drawFramebuffer = 0;
+    bool unwrapping = false;
     float renderScale = 1;
     int qualityLevel = kHighestQuality;
 };
