@@ -133,7 +133,10 @@ TEST_F(GraphicsTest, AKeptPictureLooksAsDrawnAndFollowsWhatItReads) {
 }
 
 TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {
-    EXPECT_NO_THROW(engine.graphics.CompileShaders());
+    int compiled = 0;
+    EXPECT_NO_THROW(while (engine.graphics.CompileNext())++ compiled);
+    EXPECT_GT(compiled, 10);
+    EXPECT_FALSE(engine.graphics.CompileNext());
     WriteFile(folder / "bad.frag", "#pragma name \"Bad\"\nvoid main() { fragment = nonsense; }");
     const auto names = [](const char* what) { return testing::ThrowsMessage<ContentError>(testing::HasSubstr(what)); };
     EXPECT_THAT([&] { Shader::LoadFolder(folder.Path()).at("Bad").Use(); }, names("bad.frag"));

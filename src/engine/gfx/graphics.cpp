@@ -45,9 +45,12 @@ MaterialPtr Graphics::SharedMaterial(const std::string& shader) {
     return material;
 }
 
-void Graphics::CompileShaders() {
+bool Graphics::CompileNext() {
     Prepare();
-    for (auto& [name, shader] : shaders) shader.Use();
+    const auto waiting = std::ranges::find_if(shaders, [](const auto& named) { return !named.second.IsCompiled(); });
+    if (waiting == shaders.end()) return false;
+    waiting->second.Use();
+    return true;
 }
 
 void Graphics::Clear(Texture* target, Color color) {

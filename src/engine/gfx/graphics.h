@@ -20,8 +20,10 @@ public:
     MaterialPtr CreateMaterial(std::string_view shader, std::string name = "");
     /// One for everyone who sets no parameters on it, so that their triangles can be drawn together.
     MaterialPtr SharedMaterial(const std::string& shader);
-    /// Throws ContentError for the first shader that does not compile.
-    void CompileShaders();
+    /// Compiles one shader that nothing has drawn with yet, so that none is left to compile in the middle of play
+    /// and the first frame waits only for its own. False once every one is. Throws ContentError when it does not
+    /// compile.
+    bool CompileNext();
 
     void Clear(Texture* target, Color color);
     /// Draws the material over the whole target, blended as its shader says. It must not sample the target.

@@ -28,6 +28,7 @@ public:
 
     /// Makes it the program in use. Throws ContentError when it does not compile.
     void Use();
+    bool IsCompiled() const { return program != 0; }
 
     std::string name;
     Blend blend = Blend::Alpha;
