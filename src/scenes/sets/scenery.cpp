@@ -61,7 +61,7 @@ MeshRenderer& Put(Object& parent, const Piece& piece, Vec3 position) {
         parent.AddChild(piece.texture->name, position).Add<MeshRenderer>(piece.mesh, material, piece.texture);
     renderer.queue = piece.queue;
     // Light is large and blended, so it is the first thing that a slow device can do without.
-    if (piece.kind == Flat::Kind::Light) renderer.minQuality = 1;
+    if (piece.kind == Flat::Kind::Light) renderer.minQuality = 2;
     return renderer;
 }
 
