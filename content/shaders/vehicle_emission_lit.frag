@@ -1,4 +1,5 @@
 #pragma name "Shader Graphs/vehicleEmissionLit"
+#pragma keep 256 128
 #pragma blend premultiplied
 #include "car_maps.glsl"
 uniform sampler2D _EmissionTexture;

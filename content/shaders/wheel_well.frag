@@ -1,4 +1,5 @@
 #pragma name "Shader Graphs/wheelWell"
+#pragma keep 256 128
 #pragma blend premultiplied
 #include "car_maps.glsl"
 uniform sampler2D _WellDiffuse;

@@ -1,4 +1,5 @@
 #pragma name "Shader Graphs/windowLit"
+#pragma keep 256 128
 #include "car_maps.glsl"
 #include "car_coat.glsl"
 uniform float _WindowOpacity = 0.35;

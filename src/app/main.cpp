@@ -19,13 +19,14 @@ void Play(GameOptions options) {
 
     Game game(options, OpenWindow("Holeshot", options.size));
     Engine& engine = game.engine;
-    engine.graphics.CompileShaders();
     FramePacer pacer;
     while (!engine.platform->QuitRequested() && !interrupted) {
         const float seconds = pacer.Pace(engine.targetFrameRate);
         engine.RunFrame(seconds, FramePacer::WallClock());
         engine.Draw();
         engine.platform->Present();
+        // After the first frame, so that the player sees the title as soon as it can be drawn.
+        engine.graphics.CompileNext();
     }
 }
 

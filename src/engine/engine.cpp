@@ -4,6 +4,16 @@
 #include "engine/physics/physics.h"
 
 namespace holeshot {
+namespace {
+
+/// Adds the milliseconds that `work` takes to `total`.
+void Time(double& total, const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
 
 Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
     : options(std::move(engineOptions)),
@@ -24,32 +34,47 @@ void Engine::Quit() {
 
 void Engine::RunFrame(float seconds, double wallClock) {
     clock.BeginFrame(seconds, wallClock);
-    if (scenes.ApplyChanges()) ui.UpdateLayout();
-    platform->PollEvents(input);
-    input.BeginFrame();
-    ui.RouteInput();
+    ++split.frames;
+    Time(split.calls, [&] {
+        if (scenes.ApplyChanges()) ui.UpdateLayout();
+    });
+    Time(split.input, [&] {
+        platform->PollEvents(input);
+        input.BeginFrame();
+        ui.RouteInput();
+    });
 
-    while (clock.NextPhysicsStep()) {
-        ++stepCount;
-        Call(&Component::OnPhysicsStep);
-        physics->Step(clock.physicsStep);
-    }
+    Time(split.physics, [&] {
+        while (clock.NextPhysicsStep()) {
+            ++stepCount;
+            Call(&Component::OnPhysicsStep);
+            physics->Step(clock.physicsStep);
+        }
+    });
 
-    StartNew();
-    Call(&Component::OnFrame);
-    scheduler.WakeDue();
-    DeliverWork();
-    // Whatever was made in this frame starts before it is first drawn.
-    StartNew();
-    Call(&Component::OnLateFrame);
-    for (Scene* scene : scenes.Loaded()) scene->EndFrame();
-    ui.UpdateLayout(/*hiddenToo=*/false);
-    audio->Update(seconds);
+    Time(split.calls, [&] {
+        StartNew();
+        Call(&Component::OnFrame);
+        scheduler.WakeDue();
+        DeliverWork();
+        // Whatever was made in this frame starts before it is first drawn.
+        StartNew();
+        Call(&Component::OnLateFrame);
+        for (Scene* scene : scenes.Loaded()) scene->EndFrame();
+    });
+    Time(split.layout, [&] { ui.UpdateLayout(/*hiddenToo=*/false); });
+    Time(split.calls, [&] { audio->Update(seconds); });
 }
 
 void Engine::Draw() {
-    stage.DrawAll();
-    ui.Draw();
+    Time(split.draw, [&] {
+        stage.DrawAll();
+        ui.Draw();
+    });
+}
+
+void Engine::WaitForDrawing() {
+    Time(split.wait, [&] { graphics.Finish(); });
 }
 
 Bitmap Engine::Screenshot() {

@@ -36,6 +36,12 @@ struct EngineOptions {
     DeviceKind device = DeviceKind::Android;
 };
 
+/// Where the main thread's time went, in milliseconds summed over `frames`.
+struct FrameSplit {
+    double input = 0, physics = 0, calls = 0, layout = 0, draw = 0, wait = 0;
+    int frames = 0;
+};
+
 /// The platform layer's services, and the frame that drives them.
 class Engine {
 public:
@@ -47,11 +53,16 @@ public:
 
     /// Everything of one frame but the drawing. `wallClock` is in seconds since 1970.
     void RunFrame(float seconds, double wallClock);
+    /// Hands the frame to the renderer.
     void Draw();
+    /// Waits until the renderer has drawn it.
+    void WaitForDrawing();
     /// Draws, and reads the screen back.
     Bitmap Screenshot();
 
     int64_t StepCount() const { return stepCount; }
+    /// Since the last TakeSplit.
+    FrameSplit TakeSplit() { return std::exchange(split, {}); }
     std::string ContentPath(const std::string& file) const { return options.gameFolder + "/content/" + file; }
     Audio& GetAudio() const { return *audio; }
     Physics& GetPhysics() const { return *physics; }
@@ -84,6 +95,7 @@ private:
     void DeliverWork();
 
     int64_t stepCount = 0;
+    FrameSplit split;
 };
 
 }  // namespace holeshot

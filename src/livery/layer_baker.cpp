@@ -3,6 +3,7 @@
 #include "core/ui_flow_checker.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "livery/canvas_mesh.h"
 #include "livery/single_layer_brush_baker.h"
 #include "livery/ui_custom_livery_layer_handler.h"
 
@@ -126,6 +127,13 @@ void LayerBaker::CheckCanvasMaterial() {
         GetEngine().graphics.CreateMaterial("Shader Graphs/canvasLiveryEditor", "m_canvasMaterial (Instance)");
     canvasMaterial->SetTexture("_LiveryTexture", bakedLayersTexture.tex);
     canvasRender->material = canvasMaterial;
+    FitCanvas();
+}
+
+void LayerBaker::FitCanvas() {
+    if (canvasRender && canvasMaterial)
+        canvasRender->SetMesh(
+            CanvasMesh(canvasMaterial->GetVector("_CursorOffset"), canvasMaterial->GetFloat("_CanvasViewOn") != 0));
 }
 
 void LayerBaker::UpdateBrush(const LE_BrushObject* brush) {
@@ -139,10 +147,13 @@ void LayerBaker::ToggleCanvas() {
     if (!canvasMaterial) return;
     Log("Canvas Mat not null");
     canvasMaterial->SetInt("_CanvasViewOn", canvasViewOn);
+    FitCanvas();
 }
 
 void LayerBaker::SetCursorPos(float x, float y) {
-    if (canvasMaterial) canvasMaterial->SetVector("_CursorOffset", {x, y, 0, 0});
+    if (!canvasMaterial) return;
+    canvasMaterial->SetVector("_CursorOffset", {x, y, 0, 0});
+    FitCanvas();
 }
 
 }  // namespace holeshot

@@ -65,6 +65,8 @@ protected:
 private:
     void LoadLayers();
     void CheckCanvasMaterial();
+    /// Gives the canvas only the pieces that its shader has something to draw on.
+    void FitCanvas();
     void Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Texture& target);
     Task<> GiveUp();
 

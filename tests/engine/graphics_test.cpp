@@ -86,11 +86,62 @@ TEST_F(GraphicsTest, LowQualityDrawsLess) {
     EXPECT_EQ(SeenAt({0, 0, 0}), kBlackPixel);
 }
 
+/// The largest difference of any channel of any pixel.
+int Difference(const Bitmap& a, const Bitmap& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i) {
+        const Pixel p = a.Pixels()[i], q = b.Pixels()[i];
+        most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+    return most;
+}
+
+TEST_F(GraphicsTest, AKeptPictureLooksAsDrawnAndFollowsWhatItReads) {
+    const auto noise = [&] {
+        Bitmap pixels(256, 128);
+        for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
+        return pixels;
+    };
+    const MaterialPtr body = engine.graphics.CreateMaterial("Shader Graphs/vehicleLit");
+    ASSERT_NE(body->GetShader().keptSize, Vec2i(0));
+    const TexturePtr diffuse = Texture::Create(noise());
+    body->SetTexture("_DiffuseTexture", diffuse);
+    body->SetTexture("_NormalTexture", Texture::Create(noise()));
+    body->SetTexture("_MaskTexture", Texture::Create(noise()));
+    // Fewer pixels than the picture has texels, so it is drawn as it is until it has held still for a frame.
+    scene.Add("Car", {0, 2, 0}).Add<MeshRenderer>(Mesh::Upright({1.2f, 1.2f}), body).color = {1, 0.8f, 0.6f, 0.9f};
+
+    // Each change is drawn at once, and then kept.
+    const auto drawnThenKept = [&](const char* what) {
+        Frames();
+        const Bitmap drawn = engine.Screenshot();
+        const int textures = Texture::LiveCount();
+        const Bitmap kept = engine.Screenshot();
+        EXPECT_EQ(Texture::LiveCount(), textures + 1) << what;
+        EXPECT_LE(Difference(drawn, kept), 1) << what;
+        return kept;
+    };
+    const Bitmap first = drawnThenKept("at first");
+    EXPECT_TRUE(engine.Screenshot() == first);
+
+    body->SetColor("_ColorHigh", {1, 0, 0, 1});
+    const Bitmap repainted = drawnThenKept("after a parameter");
+    EXPECT_GT(Difference(first, repainted), 40);
+
+    diffuse->Write(noise());
+    EXPECT_GT(Difference(repainted, drawnThenKept("after its texture")), 40);
+}
+
 TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {
-    EXPECT_NO_THROW(engine.graphics.CompileShaders());
+    int compiled = 0;
+    EXPECT_NO_THROW(while (engine.graphics.CompileNext())++ compiled);
+    EXPECT_GT(compiled, 10);
+    EXPECT_FALSE(engine.graphics.CompileNext());
     WriteFile(folder / "bad.frag", "#pragma name \"Bad\"\nvoid main() { fragment = nonsense; }");
     const auto names = [](const char* what) { return testing::ThrowsMessage<ContentError>(testing::HasSubstr(what)); };
     EXPECT_THAT([&] { Shader::LoadFolder(folder.Path()).at("Bad").Use(); }, names("bad.frag"));
+    WriteFile(folder / "kept.frag", "#pragma name \"Kept\"\n#pragma keep 8 8\nuniform float _Time;\nvoid main() {}");
+    EXPECT_THAT([&] { Shader::LoadFolder(folder.Path()); }, names("kept.frag"));
     EXPECT_THAT([&] { engine.pictures.Get("no/such"); }, names("no/such"));
     EXPECT_THAT([&] { engine.graphics.CreateMaterial("Nothing"); }, names("Nothing"));
 }

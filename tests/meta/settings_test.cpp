@@ -10,14 +10,22 @@ class SettingsTest : public MenuTest {
 protected:
     SettingData& Record() { return GetStores().settingsData.Record(); }
 
-    /// The number of sharp edges, left of the panel.
+    /// Columns left of the panel that neither repeat their left neighbour nor lie midway between both. A world that
+    /// is drawn at a lower resolution and stretched does one or the other, whatever the filter.
     int Detail() {
         const Bitmap picture = GetEngine().Screenshot();
-        int edges = 0;
-        for (int y = 0; y < 600; ++y) {
-            for (int x = 1; x < 680; ++x) edges += std::abs(picture.At(x, y).g - picture.At(x - 1, y).g) > 40;
+        int distinct = 0;
+        for (int x = 1; x + 1 < 680; ++x) {
+            int step = 0, bend = 0;
+            for (int y = 0; y < 600; ++y) {
+                const int left = picture.At(x - 1, y).g, here = picture.At(x, y).g, right = picture.At(x + 1, y).g;
+                step += std::abs(here - left);
+                bend += std::abs(right - 2 * here + left);
+            }
+            // More than a level a row, so that rounding does not count.
+            distinct += std::min(step, bend) > 600;
         }
-        return edges;
+        return distinct;
     }
 };
 

@@ -18,7 +18,7 @@ void Session::Frames(int count) {
         GetEngine().RunFrame(kFrame, options.now += 1.0 / kFramesPerSecond);
         if (options.draw) {
             GetEngine().Draw();
-            GetEngine().graphics.Finish();
+            GetEngine().WaitForDrawing();
         }
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         frameMilliseconds.push_back(spent.count());
@@ -76,7 +76,13 @@ std::string Session::TakeStats() {
     const auto percentile = [&](size_t percent) {
         return times.empty() ? 0 : times[(times.size() - 1) * percent / 100];
     };
-    return fmt::format("frames {} median_ms {:.2f} p99_ms {:.2f}", times.size(), percentile(50), percentile(99));
+    const FrameSplit split = GetEngine().TakeSplit();
+    const double frames = std::max(split.frames, 1);
+    return fmt::format(
+        "frames {} median_ms {:.2f} p99_ms {:.2f} mean_ms input {:.2f} physics {:.2f} calls {:.2f} "
+        "layout {:.2f} draw {:.2f} wait {:.2f}",
+        times.size(), percentile(50), percentile(99), split.input / frames, split.physics / frames,
+        split.calls / frames, split.layout / frames, split.draw / frames, split.wait / frames);
 }
 
 }  // namespace holeshot::playtest

@@ -36,7 +36,8 @@ public:
     /// The active scene, the controls and the texts. Rectangles are from the top left, as in a screenshot.
     std::string Describe();
 
-    /// "frames N median_ms X p99_ms Y" since the last call.
+    /// "frames N median_ms X p99_ms Y mean_ms input A physics B calls C layout D draw E wait F" since the last call:
+    /// the frames' median and 99th percentile, and their mean split by what the main thread did.
     std::string TakeStats();
 
 private:

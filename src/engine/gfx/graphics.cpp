@@ -1,6 +1,7 @@
 #include "engine/gfx/graphics.h"
 
 #include <GLES3/gl3.h>
+#include <bit>
 #include <fmt/core.h>
 
 #include "engine/base/data_node.h"
@@ -44,9 +45,12 @@ MaterialPtr Graphics::SharedMaterial(const std::string& shader) {
     return material;
 }
 
-void Graphics::CompileShaders() {
+bool Graphics::CompileNext() {
     Prepare();
-    for (auto& [name, shader] : shaders) shader.Use();
+    const auto waiting = std::ranges::find_if(shaders, [](const auto& named) { return !named.second.IsCompiled(); });
+    if (waiting == shaders.end()) return false;
+    waiting->second.Use();
+    return true;
 }
 
 void Graphics::Clear(Texture* target, Color color) {
@@ -64,6 +68,13 @@ void Graphics::Blit(const Material& material, Texture* target) {
 void Graphics::Copy(const Texture& source, Texture* target) {
     const Vec2i from = Aim(GL_READ_FRAMEBUFFER, &source), to = Aim(GL_DRAW_FRAMEBUFFER, target);
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
+}
+
+void Graphics::Stretch(const Texture& source, Texture* target) {
+    if (!stretch) stretch = CreateMaterial("Sprite/Opaque");
+    DrawList list;
+    list.With({stretch.get(), &source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f);
+    Draw(list, glm::mat4(1), target);
 }
 
 Bitmap Graphics::Read(const Texture* source) {
@@ -89,6 +100,29 @@ void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* targ
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
     }
     SetClip(std::nullopt);
+}
+
+void Graphics::Unwrap(const DrawList& list, Texture& target) {
+    unwrapping = true;
+    Draw(list, glm::mat4(1), &target);
+    unwrapping = false;
+}
+
+std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
+    std::vector<uint64_t> inputs{reinterpret_cast<uintptr_t>(look.material)};
+    for (const auto& [name, type, fallback, location] : look.material->GetShader().uniforms) {
+        const Material::Value* value = look.material->Find(name);
+        if (type == Shader::Uniform::Type::Texture) {
+            const Texture* texture = value ? value->texture.get() : nullptr;
+            if (look.texture && name == "_MainTex") texture = look.texture;
+            inputs.push_back(texture ? texture->Version() : 0);
+            continue;
+        }
+        Vec4 numbers = value ? value->numbers : fallback;
+        if (name == "_Quality") numbers.x = static_cast<float>(qualityLevel);
+        for (int i = 0; i < 4; ++i) inputs.push_back(std::bit_cast<uint32_t>(numbers[i]));
+    }
+    return inputs;
 }
 
 void Graphics::Finish() {
@@ -120,6 +154,7 @@ Vec2i Graphics::Aim(unsigned binding, const Texture* target) {
         glBindFramebuffer(binding, 0);
         return ScreenSize();
     }
+    if (binding == GL_DRAW_FRAMEBUFFER) target->NewVersion();
     glBindFramebuffer(binding, binding == GL_READ_FRAMEBUFFER ? readFramebuffer : drawFramebuffer);
     glFramebufferTexture2D(binding, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->Bind(context), 0);
     return target->Size();
@@ -132,6 +167,7 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip) {
     SetBlend(shader.blend);
     SetClip(look.clip);
     glUniformMatrix4fv(shader.matrixLocation, 1, GL_FALSE, &toClip[0][0]);
+    glUniform1i(shader.unwrapLocation, unwrapping);
 
     int unit = 0;
     for (const auto& [name, type, fallback, location] : shader.uniforms) {

@@ -13,6 +13,8 @@ namespace holeshot {
 class Graphics {
 public:
     static constexpr int kHighestQuality = 3;
+    /// Each level down draws less: Low and Potato also leave out the light, and draw the world at no more than this.
+    static constexpr float kWorldScaleLimit[kHighestQuality + 1] = {0.5f, 0.7f, 2, 2};
 
     Graphics(Platform& platform, const Clock& clock, const std::string& shaderFolder);
 
@@ -20,16 +22,26 @@ public:
     MaterialPtr CreateMaterial(std::string_view shader, std::string name = "");
     /// One for everyone who sets no parameters on it, so that their triangles can be drawn together.
     MaterialPtr SharedMaterial(const std::string& shader);
-    /// Throws ContentError for the first shader that does not compile.
-    void CompileShaders();
+    /// Compiles one shader that nothing has drawn with yet, so that none is left to compile in the middle of play
+    /// and the first frame waits only for its own. False once every one is. Throws ContentError when it does not
+    /// compile.
+    bool CompileNext();
 
     void Clear(Texture* target, Color color);
     /// Draws the material over the whole target, blended as its shader says. It must not sample the target.
     void Blit(const Material& material, Texture* target);
     /// Stretches one over the other, without blending.
     void Copy(const Texture& source, Texture* target);
+    /// The same, each target pixel taking its nearest source pixel: a quad, which a software renderer fills at half
+    /// the cost of a framebuffer blit.
+    void Stretch(const Texture& source, Texture* target);
     Bitmap Read(const Texture* source);
     void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target);
+    /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
+    /// what their shader works out for each texel can be kept and shown again.
+    void Unwrap(const DrawList& list, Texture& target);
+    /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds.
+    std::vector<uint64_t> Inputs(const DrawList::Look& look) const;
     /// Waits until everything asked for has been drawn.
     void Finish();
 
@@ -38,6 +50,8 @@ public:
     /// The world is drawn at this share of the screen's resolution; the interface is always sharp.
     float RenderScale() const { return renderScale; }
     void SetRenderScale(float scale) { renderScale = Clamp(scale, 0.1f, 2); }
+    /// The world's share of the screen's resolution: the render scale, but no more than the quality level allows.
+    float WorldScale() const { return std::min(renderScale, kWorldScaleLimit[qualityLevel]); }
     /// Lower levels leave out details and particles, and shaders see it as "_Quality".
     int QualityLevel() const { return qualityLevel; }
     void SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, kHighestQuality); }
@@ -53,11 +67,13 @@ private:
     const Clock& clock;
     std::map<std::string, Shader, std::less<>> shaders;
     std::map<std::string, MaterialPtr> sharedMaterials;
+    MaterialPtr stretch;
     std::vector<std::pair<Vec4, TexturePtr>> plainTextures;
     /// Textures watch it, to know whether there is still a context to release them in.
     std::shared_ptr<void> context;
     unsigned readFramebuffer = 0;
     unsigned drawFramebuffer = 0;
+    bool unwrapping = false;
     float renderScale = 1;
     int qualityLevel = kHighestQuality;
 };

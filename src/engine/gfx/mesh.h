@@ -10,6 +10,8 @@ struct Vertex {
     Vec3 position{0};
     Vec2 uv{0};
     Pixel color{255, 255, 255, 255};
+
+    bool operator==(const Vertex&) const = default;
 };
 
 inline const Rect kWholeTexture{{0, 0}, {1, 1}};

@@ -45,6 +45,8 @@ private:
 
     /// Whose place decides how far away it is.
     const Object* sortAnchor = nullptr;
+    /// What a dear shader painted for it, while it holds.
+    mutable std::shared_ptr<struct KeptPicture> kept;
 };
 
 class MeshRenderer : public Renderer {

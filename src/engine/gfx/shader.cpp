@@ -15,6 +15,8 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 textureCoordinate;
 layout(location = 2) in vec4 color;
 uniform mat4 toClip;
+// Lays the triangles out where their texture coordinates fall, so that a shader paints its own texture.
+uniform bool unwrap;
 out vec2 uv;
 out vec4 tint;
 out vec3 world;
@@ -22,7 +24,7 @@ void main() {
     uv = textureCoordinate;
     tint = color;
     world = position;
-    gl_Position = toClip * vec4(position, 1.0);
+    gl_Position = unwrap ? vec4(textureCoordinate * 2.0 - 1.0, 0.0, 1.0) : toClip * vec4(position, 1.0);
 })";
 
 constexpr const char* kFragmentPrelude = R"(#version 300 es
@@ -83,6 +85,7 @@ std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string&
         Shader shader;
         shader.file = folder + "/" + fileName;
         shader.Append(folder, fileName);
+        shader.CheckKeepable();
         if (shader.name.empty() || !shaders.try_emplace(shader.name, shader).second) {
             throw ContentError(shader.file + " needs a name of its own");
         }
@@ -104,6 +107,7 @@ void Shader::Use() {
     program = linking;
     glUseProgram(program);
     matrixLocation = glGetUniformLocation(program, "toClip");
+    unwrapLocation = glGetUniformLocation(program, "unwrap");
     for (Uniform& uniform : uniforms) uniform.location = glGetUniformLocation(program, uniform.name.c_str());
     std::erase_if(uniforms, [](const Uniform& uniform) { return uniform.location < 0; });
 }
@@ -118,11 +122,26 @@ void Shader::Append(const std::string& folder, const std::string& fileName) {
         } else if (line.starts_with("#pragma blend")) {
             blend =
                 Choose<Blend>(line.substr(line.rfind(' ') + 1), {"opaque", "alpha", "premultiplied", "additive"}, file);
+        } else if (line.starts_with("#pragma keep")) {
+            std::istringstream(line.substr(line.find("keep") + 4)) >> keptSize.x >> keptSize.y;
+            if (keptSize.x <= 0 || keptSize.y <= 0) throw ContentError(file + ": a kept picture needs a size");
         } else if (line.starts_with("uniform ")) {
             AppendUniform(line);
         } else {
             source += line;
         }
+    }
+}
+
+void Shader::CheckKeepable() const {
+    if (keptSize == Vec2i(0)) return;
+    if (blend != Blend::Alpha && blend != Blend::Premultiplied)
+        throw ContentError(file + ": only a blended picture can be kept");
+    if (std::ranges::find(uniforms, "_Time", &Uniform::name) != uniforms.end())
+        throw ContentError(file + ": a picture that changes with time cannot be kept");
+    for (const char* screenBound : {"gl_FragCoord", "dFdx", "dFdy", "fwidth"}) {
+        if (source.find(screenBound) != source.npos)
+            throw ContentError(fmt::format("{}: a picture that uses {} cannot be kept", file, screenBound));
     }
 }
 

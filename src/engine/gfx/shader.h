@@ -28,15 +28,22 @@ public:
 
     /// Makes it the program in use. Throws ContentError when it does not compile.
     void Use();
+    bool IsCompiled() const { return program != 0; }
 
     std::string name;
     Blend blend = Blend::Alpha;
+    /// For a shader too dear to run on every pixel of the screen: the texels of the picture in which what it works
+    /// out is kept, while nothing that it reads changes. Zero for none.
+    Vec2i keptSize{0};
     std::vector<Uniform> uniforms;
     int matrixLocation = -1;
+    int unwrapLocation = -1;
 
 private:
     void Append(const std::string& folder, const std::string& fileName);
     void AppendUniform(const std::string& line);
+    /// Throws ContentError when what it draws depends on more than its texture coordinates and parameters.
+    void CheckKeepable() const;
 
     std::string file;
     std::string source;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/graphics.h"
+#include "engine/scene/pose.h"
 
 namespace holeshot {
 
@@ -21,11 +22,17 @@ private:
     friend class Camera;
     friend class Renderer;
 
+    /// Adds a renderer whose shader keeps its picture: that picture when it still holds, painted anew when that pays.
+    void AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye, const glm::mat4& toClip,
+                 Vec2i targetSize);
+
     Graphics& graphics;
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
     DrawList list;
     TexturePtr scaledScreen;
+    MaterialPtr showKept;
+    DrawList scratch;
 };
 
 }  // namespace holeshot

@@ -1,6 +1,7 @@
 #include "engine/gfx/texture.h"
 
 #include <GLES3/gl3.h>
+#include <atomic>
 #include <utility>
 
 #include "engine/base/data_node.h"
@@ -10,6 +11,7 @@ namespace holeshot {
 namespace {
 
 int liveCount = 0;
+std::atomic<uint64_t> versions = 0;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ TexturePtr Texture::FromFile(std::string pngPath, std::string name) {
     return texture;
 }
 
-Texture::Texture() { ++liveCount; }
+Texture::Texture() : version(++versions) { ++liveCount; }
 
 Texture::~Texture() {
     --liveCount;
@@ -51,12 +53,40 @@ void Texture::TakeFilePixels(Bitmap pixels) const {
     patches.insert(patches.begin(), {std::move(pixels), {0, 0}});
 }
 
+const std::vector<Vec2i>& Texture::FilledRows() const {
+    if (!filledRows.empty()) return filledRows;
+    const Vec2i size = Size();
+    const auto whole = std::ranges::find_if(
+        patches, [&](const Patch& patch) { return patch.at == Vec2i(0) && patch.pixels.Size() == size; });
+    for (int from = 0; from < size.x; from += kFilledColumn) {
+        Vec2i rows{0, size.y};
+        if (whole == patches.end() || whole + 1 != patches.end()) {
+            filledRows.push_back(rows);
+            continue;
+        }
+        rows = {size.y, 0};
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = from; x < std::min(from + kFilledColumn, size.x); ++x) {
+                if (whole->pixels.At(x, y).a == 0) continue;
+                rows = {std::min(rows[0], y), y + 1};
+                break;
+            }
+        }
+        filledRows.push_back(rows[0] < rows[1] ? rows : Vec2i(0));
+    }
+    return filledRows;
+}
+
 void Texture::Write(Bitmap pixels, Vec2i at) {
     if (pixels.Size() == Size()) patches.clear();
     patches.push_back({std::move(pixels), at});
+    filledRows.clear();
+    NewVersion();
 }
 
 int Texture::LiveCount() { return liveCount; }
+
+void Texture::NewVersion() const { version = ++versions; }
 
 unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
     const bool isNew = handle == 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/bitmap.h"
 
@@ -31,6 +32,12 @@ public:
     int Height() const { return Size().y; }
     float AspectRatio() const { return static_cast<float>(Width()) / static_cast<float>(Height()); }
 
+    static constexpr int kFilledColumn = 8;
+    /// For each kFilledColumn columns, the lowest row and the one past the highest that hold anything not fully
+    /// transparent, the same when none do: to draw a mostly empty picture as the strips that hold something. Worked out
+    /// once; a texture whose pixels are only on the graphics side by then counts as full.
+    const std::vector<Vec2i>& FilledRows() const;
+
     /// Replaces the pixels whose bottom left corner is `at`.
     void Write(Bitmap pixels, Vec2i at = {0, 0});
 
@@ -41,6 +48,8 @@ public:
 
     /// How many exist, for finding leaks.
     static int LiveCount();
+    /// Changes whenever its pixels might have, and is never the same for two textures.
+    uint64_t Version() const { return version; }
 
     std::string name;
     /// Both are read when the texture is first drawn.
@@ -57,12 +66,16 @@ private:
 
     /// Binds it to the active unit with everything uploaded, and gives its name.
     unsigned Bind(const std::shared_ptr<void>& currentContext) const;
+    /// For a texture that is about to be drawn into.
+    void NewVersion() const;
 
     mutable std::string path;
     mutable Vec2i size{0};
     mutable std::vector<Patch> patches;
     mutable unsigned handle = 0;
     mutable std::weak_ptr<void> context;
+    mutable uint64_t version;
+    mutable std::vector<Vec2i> filledRows;
 };
 
 }  // namespace holeshot

@@ -17,10 +17,30 @@ struct Piece {
     Mesh mesh;
 };
 
+/// The strips of a picture `size` wide and high that hold something. Its origin is halfway along its bottom edge.
+Mesh Hugging(const Texture& picture, Vec2 size) {
+    Mesh mesh;
+    const Vec2 texels = picture.Size();
+    int from = 0;
+    for (const Vec2i rows : picture.FilledRows()) {
+        const int to = std::min(from + Texture::kFilledColumn, picture.Width());
+        if (rows[0] < rows[1]) {
+            const Rect uv{Vec2(from, rows[0]) / texels, Vec2(to, rows[1]) / texels};
+            mesh.AddQuad(Vec3(size * uv.min - Vec2(size.x / 2, 0), 0), kRight * size.x * uv.Size().x,
+                         kUp * size.y * uv.Size().y, uv);
+        }
+        from = to;
+    }
+    return mesh;
+}
+
 /// `rows` is the part of the picture's height that is shown, where 0 to 1 is all of it.
 Piece Upright(const Object& parent, const Flat& flat, RenderQueue queue, Vec2 rows = {0, 1}) {
     const TexturePtr texture = parent.GetEngine().pictures.Get(flat.picture);
     const Vec2 size = Vec2(texture->Size()) / flat.pixelsPerUnit;
+    if (flat.sparse || flat.kind == Flat::Kind::Light) {
+        return {texture, flat.kind, queue, size.x, Hugging(*texture, size)};
+    }
     return {texture, flat.kind, queue, size.x,
             Mesh().AddQuad({-size.x / 2, size.y * rows[0], 0}, kRight * size.x, kUp * size.y * (rows[1] - rows[0]),
                            {{0, rows[0]}, {1, rows[1]}})};
@@ -41,7 +61,7 @@ MeshRenderer& Put(Object& parent, const Piece& piece, Vec3 position) {
         parent.AddChild(piece.texture->name, position).Add<MeshRenderer>(piece.mesh, material, piece.texture);
     renderer.queue = piece.queue;
     // Light is large and blended, so it is the first thing that a slow device can do without.
-    if (piece.kind == Flat::Kind::Light) renderer.minQuality = 1;
+    if (piece.kind == Flat::Kind::Light) renderer.minQuality = 2;
     return renderer;
 }
 

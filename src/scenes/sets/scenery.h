@@ -17,6 +17,9 @@ struct Flat {
     std::string picture;
     float pixelsPerUnit = 1;
     Kind kind = Kind::Cutout;
+    /// Mostly empty, like a lamp post: drawn as the strips of it that hold something, since every pixel of a quad
+    /// costs as much to blend as a full one. Light always is.
+    bool sparse = false;
 };
 
 /// Copies side by side along x. The first has its left edge at `from`, and the last begins before `to`.

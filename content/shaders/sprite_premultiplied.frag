@@ -1,0 +1,3 @@
+#pragma name "Sprite/Premultiplied"
+#pragma blend premultiplied
+#include "sprite.glsl"
