@@ -539,6 +539,8 @@ TEST_P(BooksBalance, EveryThingHeldWasBoughtWonOrGivenAndTheMoneyAddsUp) {
     GetPlayer().Experience = 5'000;
     Finish(GetStores().playerData.Save());
     start = {.cash = GetPlayer().CurrencyCash, .gold = GetPlayer().CurrencyGold, .keys = GetPlayer().CurrencyKeys};
+    // The books count from here, and not from the new account's starting money.
+    log.lines.clear();
     for (const char* model : {"Lampo Freccia", "Hayate Tsuchi RS", "Minato Hako"}) DriveNew(model);
     books = Stocktake();
     cars = Cars();
