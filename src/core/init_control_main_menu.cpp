@@ -9,6 +9,9 @@ constexpr Currency kStartingMoney{.cash = 250'000, .gold = 2000, .keys = 500};
 constexpr int kSaveRetries = 3;
 constexpr float kRetrySeconds = 0.5f;
 
+/// An account that is already open has nothing left to write.
+Task<bool> AlreadyDone() { co_return true; }
+
 }  // namespace
 
 Task<> InitControl_MainMenu::CheckForData() {
@@ -53,27 +56,36 @@ Task<> InitControl_MainMenu::CreateAccount() {
 }
 
 Task<> InitControl_MainMenu::SaveNewAccount() {
-    SetUpAccount();
-    bool saved = co_await persistent.SaveDataAsync();
-    for (int numTries = 1; !saved && numTries <= kSaveRetries; ++numTries) {
-        SetUpAccount();
-        saved = co_await persistent.SaveDataAsync();
-        if (saved) break;
-        co_await WaitRealTime(kRetrySeconds);
-        LogWarning("SaveDataAsync() failed, retrying ({0}/{1})...", numTries, kSaveRetries);
+    bool saved = false;
+    for (int numTries = 0; !saved && numTries <= kSaveRetries; ++numTries) {
+        if (numTries > 0) {
+            co_await WaitRealTime(kRetrySeconds);
+            LogWarning("SaveDataAsync() failed, retrying ({0}/{1})...", numTries, kSaveRetries);
+        }
+        Report("Saving your account...");
+        Task<bool> opening = SetUpAccount();
+        saved = co_await opening;
     }
     SaveResult(saved);
 }
 
-void InitControl_MainMenu::SetUpAccount() {
-    Player& player = persistent.GetPlayer();
-    if (player.accountCreated) return;
-    player.accountCreated = true;
-    player.Name = input_Username->Text();
-    player.Id = player.Name + std::to_string(generatedID);
-    player.Receive(kStartingMoney);
-    if (persistent.warehouse.UsedSlotCount() == 0)
-        persistent.warehouse.AddCar(true, kStarterName, kStarterModel, 0, 0, 0, *rimDb);
+Task<bool> InitControl_MainMenu::SetUpAccount() {
+    if (persistent.GetPlayer().accountCreated) return AlreadyDone();
+    // Written with the whole state, so that an account is all there or not at all.
+    Deal deal("Opened an account");
+    deal.TouchesWholeState(persistent.stores)
+        .Pays(kStartingMoney)
+        .Does([&player = persistent.GetPlayer(), name = input_Username->Text(), id = generatedID] {
+            player.accountCreated = true;
+            player.Name = name;
+            player.Id = name + std::to_string(id);
+        });
+    VehicleInventory& warehouse = persistent.warehouse;
+    if (warehouse.UsedSlotCount() == 0) {
+        deal.GivesCar(persistent.stores, warehouse.database[kStarterModel],
+                      warehouse.MakeCar(kStarterName, kStarterModel, 0, 0, 0, *rimDb), /*becomesCurrent=*/true);
+    }
+    return persistent.ledger.Run(std::move(deal));
 }
 
 void InitControl_MainMenu::ConfirmationSignal() { GetEngine().flow.Send(kTosAcceptedSignal); }

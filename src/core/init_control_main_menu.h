@@ -42,7 +42,8 @@ private:
     Task<> CreateAccount();
     /// With a few retries; a failed save puts the stores back, so each attempt sets the account up anew.
     Task<> SaveNewAccount();
-    void SetUpAccount();
+    /// Pays the starting money and gives the starter car, once; the Task tells whether that was written.
+    Task<bool> SetUpAccount();
     void Report(const std::string& line, LogLevel level = LogLevel::Info);
 
     PersistentPlayer& persistent;

@@ -17,11 +17,11 @@ struct Purse {
 
 Deal& Deal::GivesCar(Stores& stores, Random& random, const VehicleObject& model, std::string name,
                      bool becomesCurrent) {
+    return GivesCar(stores, model, NewCar(model, std::move(name), random), becomesCurrent);
+}
+
+Deal& Deal::GivesCar(Stores& stores, const VehicleObject& model, Vehicle car, bool becomesCurrent) {
     VehicleInventory& warehouse = stores.warehouse;
-    Vehicle car = NewCar(model, std::move(name));
-    car.ConfiguredPaintID = random.Index(model.stockPaints);
-    car.ConfiguredLiveryID = random.Index(model.stockLiveries);
-    car.ConfiguredWheelID = random.Index(model.stockRims);
     // A model's first car starts its kit store empty, and that is written with the car. A kit store with a file is left
     // out, since it may not be loaded.
     Touches(warehouse);
@@ -30,6 +30,13 @@ Deal& Deal::GivesCar(Stores& stores, Random& random, const VehicleObject& model,
         if (becomesCurrent) stores.playerData.Record().CurrentVehicleInventorySlotID = warehouse.NextSlotID();
         warehouse.AddRemoveItem(model, car, /*isReward=*/true);
     });
+}
+
+Deal& Deal::TouchesWholeState(Stores& stores) {
+    for (const StoreRow& row : StoreTable()) {
+        if (row.wholeState) Touches(row.of(stores));
+    }
+    return *this;
 }
 
 Task<bool> Ledger::Run(Deal deal) {
@@ -41,9 +48,9 @@ Task<bool> Ledger::Run(Deal deal) {
     deal.Touches(stores.playerData);
     auto pending = std::make_shared<Pending>();
     pending->what = deal.what;
-    for (const Deal::Touch& touch : deal.touched) {
-        pending->touched.push_back(touch.store);
-        pending->undo.push_back(touch.keep());
+    for (Store* store : deal.touched) {
+        pending->touched.push_back(store);
+        pending->undo.push_back(store->Keep());
     }
 
     const Purse before(player);

@@ -31,27 +31,23 @@ public:
     }
     /// A new car of the model with stock choices drawn at random, which may become the current car.
     Deal& GivesCar(Stores& stores, Random& random, const VehicleObject& model, std::string name, bool becomesCurrent);
+    /// The car as it was made.
+    Deal& GivesCar(Stores& stores, const VehicleObject& model, Vehicle car, bool becomesCurrent);
     /// A store that the change writes. The player's record is always written.
-    template <class Data>
-    Deal& Touches(StoreOf<Data>& store) {
-        if (std::ranges::find(touched, &store, &Touch::store) != touched.end()) return *this;
-        touched.push_back(
-            {&store, [&store] { return [&store, before = store.Container] { store.Container = before; }; }});
+    Deal& Touches(Store& store) {
+        if (std::ranges::find(touched, &store) == touched.end()) touched.push_back(&store);
         return *this;
     }
+    /// Every store that the whole state saves, for a change that makes a new account.
+    Deal& TouchesWholeState(Stores& stores);
 
 private:
     friend class Ledger;
-    struct Touch {
-        Store* store;
-        /// Takes a copy of the store, and gives back what puts it back.
-        std::function<std::function<void()>()> keep;
-    };
 
     std::string what;
     Currency price, income;
     std::vector<std::function<void()>> changes;
-    std::vector<Touch> touched;
+    std::vector<Store*> touched;
 };
 
 /// The books: every purchase, sale, fitting, reward and gift runs here. It checks that the player can pay, pays,

@@ -45,6 +45,8 @@ public:
     virtual void Settle(bool written) = 0;
     /// Takes what the store holds now as what a store without a file goes back to.
     virtual void TakeAsStart() = 0;
+    /// Copies what the store holds now, and gives back what puts that back.
+    virtual std::function<void()> Keep() = 0;
 
     const std::string filePath;
     const std::string token;
@@ -107,6 +109,10 @@ public:
 
     void TakeAsStart() override {
         if (!committed) committed = Snapshot();
+    }
+
+    std::function<void()> Keep() override {
+        return [this, before = Container] { Container = before; };
     }
 
     Data Container;

@@ -55,12 +55,6 @@ public:
         IncreaseSlotCapacity(newCapacity - SlotCount());
     }
 
-    /// Saves and, if that worked, reads the file back.
-    Task<> SaveLoadAsync() {
-        const bool saved = co_await this->Save();
-        if (saved) co_await this->Load();
-    }
-
 protected:
     Slot* FindSlot(const auto& matches) {
         const auto found = std::ranges::find_if(GetSlots(), matches);

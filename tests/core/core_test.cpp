@@ -67,7 +67,11 @@ TEST_F(CoreTest, DefaultSettingsAreOnlySaidToBeSavedWhenTheyWere) {
 }
 
 TEST_F(CoreTest, ANewAccountHasItsMoneyAndItsCar) {
+    const LogCapture log;
     PlayNewPlayer();
+    // Paid once, through the books.
+    EXPECT_EQ(log.Count("Books: Opened an account paid 0 cash 0 gold 0 keys, received 250000 cash 2000 gold 500 keys"),
+              1);
     Play("restart\ntap Start\nuntil Garage");
     EXPECT_THAT(GetPlayer().Id, testing::MatchesRegex("Ann[0-9]{5,7}"));
     EXPECT_EQ(GetPlayer().CurrencyKeys, 500);

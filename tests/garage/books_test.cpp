@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fmt/ranges.h>
 #include <map>
 #include <sys/resource.h>
 
@@ -55,13 +56,26 @@ protected:
 
     /// Plays the script on a disk that takes no more than a few bytes a file.
     void OnAFullDisk(const std::string& script) {
+        OnAFullDisk([&] { Play(script); });
+    }
+    void OnAFullDisk(const std::function<void()>& play) {
         rlimit unlimited{};
         getrlimit(RLIMIT_FSIZE, &unlimited);
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit tiny{20, unlimited.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tiny);
-        Play(script);
+        play();
         setrlimit(RLIMIT_FSIZE, &unlimited);
+    }
+
+    void OpenMenu(const std::string& screen) {
+        GetEngine().flow.Send(Signal::Back());
+        GetEngine().flow.Send(Signal::Open("Menu/" + screen));
+        Play("wait 0.25");
+    }
+    template <class T>
+    std::vector<T*> FindAllOf() {
+        return GetEngine().scenes.Active()->Root().GetAllInChildren<T>();
     }
 
     static const PartMenu& MenuAt(int i) { return i < kLookMenus ? MenuOf(Look(i)) : MenuOf(Upgrade(i - kLookMenus)); }
@@ -157,6 +171,61 @@ TEST_F(Books, APartThatCannotBeWrittenIsNotBoughtAndTheShopSaysSo) {
         EXPECT_EQ(CurrentCar().RimFrontID, car.RimFrontID);
         EXPECT_EQ(CurrentCar().IntakeID, car.IntakeID);
     }
+}
+
+TEST_F(Books, ARewardThatCannotBeWrittenIsNotGivenStaysClaimableAndTheScreenSaysSo) {
+    // What the player holds and has claimed, without the play time that counts on.
+    const auto holdings = [this] {
+        Stores& stores = GetStores();
+        const Player& player = GetPlayer();
+        return fmt::format("{} {} {} {} {} {} {} {}", player.CurrencyCash, player.CurrencyGold, player.CurrencyKeys,
+                           fmt::join(player.usedC, ","), fmt::join(player.adStreak, ","), player.DaysClaimed,
+                           player.DaysMissed, player.FirstClaimedTime) +
+               ToJson(stores.inbox.Container) + ToJson(stores.achievementInventory.Container) +
+               ToJson(stores.warehouse.Container);
+    };
+    struct Case {
+        const char* screen;
+        std::function<void()> claim;
+    };
+    // The calendar claims its first box as it opens.
+    const Case cases[] = {
+        {"Daily", [this] { Find<DailyRewardCalendar>().ClaimReward(); }},
+        {"Inbox",
+         [this] {
+             // The welcome gift's own card, since the day's box put another message beside it.
+             const auto cards = FindAllOf<InboxCard>();
+             const auto gift = std::ranges::find(cards, "gift/welcome", &InboxCard::inboxSlotOnt);
+             if (gift == cards.end()) throw std::runtime_error("the gift's card is gone");
+             (*gift)->ClaimInboxCard();
+         }},
+        {"Profile", [this] { FindAllOf<AchievementItem>().front()->ClaimAchievement(); }},
+        {"Rewards",
+         [this] {
+             AdCard& card = Find<AdCard>();
+             card.RewardPlayer(card.rewardType, card.amount);
+         }},
+    };
+    LoadScene("Scene_MainMenu");
+    for (const Case& reward : cases) {
+        SCOPED_TRACE(reward.screen);
+        const std::string before = holdings();
+        Play("expect-not \"Could not save\"");
+        OnAFullDisk([&] {
+            OpenMenu(reward.screen);
+            reward.claim();
+            Play("wait 0.5");
+        });
+        EXPECT_EQ(holdings(), before);
+        Play("expect \"Could not save: nothing claimed\"\nwait 3");
+        // Still there to claim, once the disk has room.
+        reward.claim();
+        Play("wait 0.5");
+        EXPECT_NE(holdings(), before);
+    }
+    const std::string claimed = holdings();
+    Restart();
+    EXPECT_EQ(holdings(), claimed);
 }
 
 /// Plays at random over the garage, the dealer, the warehouse and the menu's rewards, and keeps its own books.
@@ -454,16 +523,6 @@ protected:
         cars = Cars();
     }
 
-    void OpenMenu(const std::string& screen) {
-        GetEngine().flow.Send(Signal::Back());
-        GetEngine().flow.Send(Signal::Open("Menu/" + screen));
-        Play("wait 0.25");
-    }
-    template <class T>
-    std::vector<T*> FindAllOf() {
-        return GetEngine().scenes.Active()->Root().GetAllInChildren<T>();
-    }
-
     /// The player is past the tutorial, since the goals that are claimed pay experience.
     void RestartPastTheTutorial() { Play("wait 0.5\nrestart\ntap Start\ninclude pieces/to_garage.play"); }
 
@@ -480,6 +539,8 @@ TEST_P(BooksBalance, EveryThingHeldWasBoughtWonOrGivenAndTheMoneyAddsUp) {
     GetPlayer().Experience = 5'000;
     Finish(GetStores().playerData.Save());
     start = {.cash = GetPlayer().CurrencyCash, .gold = GetPlayer().CurrencyGold, .keys = GetPlayer().CurrencyKeys};
+    // The books count from here, and not from the new account's starting money.
+    log.lines.clear();
     for (const char* model : {"Lampo Freccia", "Hayate Tsuchi RS", "Minato Hako"}) DriveNew(model);
     books = Stocktake();
     cars = Cars();

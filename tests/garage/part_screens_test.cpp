@@ -140,7 +140,7 @@ TEST_F(PartScreens, TabsWaitForTheKitsOfAnotherCar) {
     GetStores().warehouse.AddCarByIndex(false, "Second", 2, GetCatalogues().rims);
     KitInventory& kits = *GetCatalogues().vehicles[2].kitInventory;
     kits.AddRemoveItem({2}, 1);
-    kits.Save();
+    Finish(CommitStores(GetStores(), {&GetStores().warehouse, &kits}));
     Restart();
 
     Play("tap \"My parts\"\ntap \"Body kit\"");

@@ -90,7 +90,7 @@ TEST_F(StoresTest, FilesHaveTheirNamesTokensAndKeys) {
     }
 }
 
-TEST_F(StoresTest, CarsFillTheFirstFreeSlotAndSurviveTheirOwnReload) {
+TEST_F(StoresTest, CarsFillTheFirstFreeSlot) {
     VehicleInventory& warehouse = stores->warehouse;
     for (int model = 1; model <= 7; ++model) {
         EXPECT_EQ(warehouse.NextSlotID(), model - 1);
@@ -98,17 +98,14 @@ TEST_F(StoresTest, CarsFillTheFirstFreeSlotAndSurviveTheirOwnReload) {
     }
     warehouse.RemoveVehicle(2);
     warehouse.AddCarByIndex(false, "Late", 9, catalogues.rims);
-    // After the save was asked for, and before the reload that follows it.
-    warehouse.GetSlots()[2].vehicle.PaintID = 5;
-    Frames();
+    ASSERT_TRUE(Finish(warehouse.Save()));
 
-    const Vehicle& late = warehouse.GetSlots()[2].vehicle;
-    EXPECT_EQ(late.PaintID, 5);
-    EXPECT_EQ(late.CustomLiveryID, -1);
-    EXPECT_EQ(late.GearRatios, catalogues.vehicles[9].stockGearRatios);
     ASSERT_TRUE(Finish(Reopen().warehouse.Load()));
     EXPECT_EQ(stores->warehouse.UsedSlotCount(), 7);
-    EXPECT_EQ(stores->warehouse.GetSlots()[2].vehicle.Name, "Late");
+    const Vehicle& late = stores->warehouse.GetSlots()[2].vehicle;
+    EXPECT_EQ(late.Name, "Late");
+    EXPECT_EQ(late.CustomLiveryID, -1);
+    EXPECT_EQ(late.GearRatios, catalogues.vehicles[9].stockGearRatios);
 }
 
 TEST_F(StoresTest, AbsurdTuneValuesGoBackToStockAndTheFileIsKept) {
@@ -159,19 +156,6 @@ TEST_F(StoresTest, OnlyTheFirstCarOfAModelClearsItsKits) {
         // Whatever commits the car writes the kits with it, as the ledger does.
         ASSERT_TRUE(Finish(kits.Save()));
     }
-}
-
-TEST_F(StoresTest, AMessageThatCannotBeWrittenIsNotGiven) {
-    InboxInventory& inbox = stores->inbox;
-    inbox.AddInbox({.Ont = "first"});
-    Frames();
-    std::filesystem::create_directory(inbox.filePath + ".tmp");
-    const LogCapture log;
-    inbox.AddInbox({.Ont = "second"});
-    Frames();
-    EXPECT_EQ(log.Count("not saved, and is undone"), 1);
-    EXPECT_EQ(inbox.SlotCount() - inbox.EmptySlots(), 1);
-    EXPECT_EQ(inbox.GetSlots()[0].inboxData.Ont, "first");
 }
 
 TEST_F(StoresTest, AchievementsAndSeriesAreStoredOnce) {

@@ -100,7 +100,9 @@ void AdCard::ReplaceSpentAd() {
     if (rewardedAd && !rewardedAd->CanShow()) LoadRewardedAd();
 }
 
-void AdCard::RewardPlayer(RewardType type, int baseAmount) {
+void AdCard::RewardPlayer(RewardType type, int baseAmount) { Reward(type, baseAmount); }
+
+Task<> AdCard::Reward(RewardType type, int baseAmount) {
     const auto payout = [&] { return baseAmount + int64_t{persistenceBonus} * currentProgress; };
     Currency reward;
     switch (type) {
@@ -112,17 +114,31 @@ void AdCard::RewardPlayer(RewardType type, int baseAmount) {
     }
     Log("Reward Given: {} {}", payout(), NameOf(type));
 
+    const int streakBefore = currentProgress;
     if (currentProgress <= progressNeeded) {
         ++currentProgress;
         Log("Next Reward: {}", payout());
     }
     if (currentProgress >= progressNeeded) currentProgress = 0;
-    persistentPlayer.ledger.Run(Deal(fmt::format("Advert {}", adIndex)).Pays(reward).Does([this] {
+    Task<bool> commit = persistentPlayer.ledger.Run(Deal(fmt::format("Advert {}", adIndex)).Pays(reward).Does([this] {
         persistentPlayer.playerData.UseAd(adIndex, currentProgress);
     }));
-    amountText->SetText(ToStringWithCommas(currentProgress == 0 ? originalAmount : payout()));
+    ShowAmount();
+    const bool saved = co_await commit;
+    if (saved) {
+        Log("PlayerData saved.");
+        co_return;
+    }
+    // Nothing was paid, so the streak stands where it was and the next advert pays this reward.
+    currentProgress = streakBefore;
+    ShowAmount();
+    onFailed();
+}
+
+void AdCard::ShowAmount() {
+    amountText->SetText(ToStringWithCommas(
+        currentProgress == 0 ? originalAmount : amount + int64_t{persistenceBonus} * currentProgress));
     ShowStreak();
-    Log("PlayerData saved.");
 }
 
 void AdCard::ShowStreak() {

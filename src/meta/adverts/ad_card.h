@@ -48,6 +48,8 @@ public:
     Ref<AspectRatioFitter> aspectRatio;
     Ref<Label> amountText, rewardProgressText;
     Ref<Slider> rewardProgress;
+    /// The reward could not be written, so nothing was paid and the streak stands.
+    Event<> onFailed;
 
 protected:
     void OnStart() override;
@@ -56,6 +58,8 @@ private:
     Task<> LoadRewardedAd();
     void TakeReward(const AdReward& reward);
     void ReplaceSpentAd();
+    Task<> Reward(RewardType type, int baseAmount);
+    void ShowAmount();
     void ShowStreak();
 
     PersistentPlayer& persistentPlayer;

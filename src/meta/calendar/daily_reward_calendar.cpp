@@ -40,7 +40,8 @@ void DailyRewardCalendar::OnStart() {
 }
 
 void DailyRewardCalendar::OnFrame() {
-    if (daysClaimed == 0) ClaimReward();
+    // The first box opens by itself, and does not try again after its claim could not be written.
+    if (daysClaimed == 0 && !saveFailed) ClaimReward();
     const int64_t left = TimeRemaining();
     timerText->SetText(left <= 0 ? "READY"
                                  : fmt::format("{0}H {1}M", left % kSecondsPerDay / kSecondsPerHour,
@@ -48,6 +49,14 @@ void DailyRewardCalendar::OnFrame() {
 }
 
 void DailyRewardCalendar::ClaimReward() {
+    // One claim at a time, so that a failed one puts back what the calendar was before it.
+    if (!claiming) Claim();
+}
+
+Task<> DailyRewardCalendar::Claim() {
+    claiming = true;
+    const int64_t firstBefore = firstClaimedTime;
+    const int claimedBefore = daysClaimed, missedBefore = daysMissed;
     Deal deal("Claimed the daily reward");
     if (daysClaimed < 1) {
         StartCycle(deal);
@@ -58,18 +67,29 @@ void DailyRewardCalendar::ClaimReward() {
             Log("All rewards claimed");
         }
     }
-    persistent.ledger.Run(
-        std::move(deal.Does([&player = persistent.GetPlayer(), claimed = daysClaimed, missed = daysMissed] {
+    Task<bool> commit = persistent.ledger.Run(
+        std::move(deal.Does([&player = persistent.GetPlayer(), first = firstClaimedTime, claimed = daysClaimed,
+                             missed = daysMissed, restarted = firstClaimedTime != firstBefore] {
+            if (restarted) player.FirstClaimedTime = ToIsoUtc(first);
             player.DaysClaimed = claimed;
             player.DaysMissed = missed;
         })));
     UpdateBoxes();
+    const bool saved = co_await commit;
+    claiming = false;
+    if (saved) co_return;
+    // Nothing was paid, so the box is still there to claim.
+    firstClaimedTime = firstBefore;
+    daysClaimed = claimedBefore;
+    daysMissed = missedBefore;
+    saveFailed = true;
+    UpdateBoxes();
+    onFailed();
 }
 
 void DailyRewardCalendar::StartCycle(Deal& deal) {
     rewardButtons.front()->ClaimReward(deal);
     firstClaimedTime = GetClock().UnixSeconds();
-    persistent.GetPlayer().FirstClaimedTime = ToIsoUtc(firstClaimedTime);
     daysClaimed = 1;
     daysMissed = 0;
 }

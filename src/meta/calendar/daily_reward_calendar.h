@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/event.h"
 #include "meta/calendar/daily_reward_button.h"
 
 namespace holeshot {
@@ -26,17 +27,22 @@ public:
     int64_t firstClaimedTime = 0;
     int daysClaimed = 0;
     int daysMissed = 0;
+    /// The claim could not be written, so nothing was paid and the box can be claimed again.
+    Event<> onFailed;
 
 protected:
     void OnStart() override;
     void OnFrame() override;
 
 private:
+    Task<> Claim();
     void StartCycle(Deal& deal);
     void ClaimNextBox(Deal& deal);
     void UpdateBoxes();
 
     PersistentPlayer& persistent;
+    bool claiming = false;
+    bool saveFailed = false;
 };
 
 }  // namespace holeshot

@@ -48,16 +48,28 @@ bool InboxCard::CheckIfCodeUsed(const std::string& key) const {
 }
 
 void InboxCard::ClaimInboxCard() {
-    if (CheckClaimed()) return;
+    // Until its claim is written, the message counts as used, and the card stays.
+    if (claiming || CheckClaimed()) return;
+    Claim();
+}
+
+Task<> InboxCard::Claim() {
+    claiming = true;
     Deal deal("Claimed message " + inboxSlotOnt);
     Pay(deal);
-    persistent.ledger.Run(
+    Task<bool> commit = persistent.ledger.Run(
         std::move(deal.Touches(persistent.inbox)
                       .Does([&inbox = persistent.inbox, &playerData = persistent.playerData, key = inboxSlotOnt] {
                           if (InboxSlot* slot = inbox.FindByKey(key)) slot->inboxData.isClaimed = true;
                           playerData.UseCode(key);
                       })));
-    GetObject().Destroy();
+    const bool claimed = co_await commit;
+    claiming = false;
+    if (claimed) {
+        GetObject().Destroy();
+    } else {
+        onFailed();
+    }
 }
 
 void InboxCard::Pay(Deal& deal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/persistent_player.h"
+#include "engine/scene/event.h"
 
 namespace holeshot {
 
@@ -27,6 +28,8 @@ public:
     InboxContent inboxContent = InboxContent::Misc;
     /// Placed on the screen, instead of made from the store.
     bool isGift = false;
+    /// The claim could not be written, so nothing was paid and the card stays.
+    Event<> onFailed;
     /// A car's card has none of these.
     Ref<Object> container_cash, container_gold, icon_cash, icon_gold;
     Ref<Label> title, desc, cashAmount, goldAmount;
@@ -35,10 +38,12 @@ protected:
     void OnStart() override;
 
 private:
+    Task<> Claim();
     void Pay(Deal& deal);
 
     PersistentPlayer& persistent;
     std::string giftCarName;
+    bool claiming = false;
 };
 
 }  // namespace holeshot

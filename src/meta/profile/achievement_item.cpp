@@ -92,16 +92,24 @@ std::optional<Achievement> AchievementItem::DraftClaim() const {
 
 void AchievementItem::ClaimAchievement() {
     std::optional<Achievement> claim = DraftClaim();
-    if (!claim) return;
-    claim->rewardClaimed = true;
+    if (claim) Claim(*claim);
+}
+
+Task<> AchievementItem::Claim(Achievement claim) {
+    claim.rewardClaimed = true;
     Log("Ach set to claimed");
     claimButton->GetObject().SetActive(false);
     claimedInfoParent->SetActive(true);
-    timeWhenClaimedText->SetText(fmt::format("{:02}/{:02}/{:02}\n{:02}:{:02}", claim->dayUnlocked, claim->monthUnlocked,
-                                             claim->yearUnlocked, claim->hourUnlocked, claim->minuteUnlocked));
+    timeWhenClaimedText->SetText(fmt::format("{:02}/{:02}/{:02}\n{:02}:{:02}", claim.dayUnlocked, claim.monthUnlocked,
+                                             claim.yearUnlocked, claim.hourUnlocked, claim.minuteUnlocked));
     Deal deal("Claimed achievement " + achievementObject->achievementName);
     CheckRewards(deal);
-    SaveAchievement(deal, *claim);
+    Task<bool> commit = SaveAchievement(deal, claim);
+    const bool saved = co_await commit;
+    if (saved) co_return;
+    // The claim was undone, so the goal is offered again.
+    CheckClaimStatus();
+    onFailed();
 }
 
 void AchievementItem::CheckRewards(Deal& deal) {
@@ -134,12 +142,12 @@ void AchievementItem::RewardPlayer(Deal& deal, bool isVehicleOrItem, int quantit
     Log("Added {} {}", quantity, rewardType);
 }
 
-void AchievementItem::SaveAchievement(Deal& deal, const Achievement& record) {
+Task<bool> AchievementItem::SaveAchievement(Deal& deal, const Achievement& record) {
     AchievementInventory& inventory = persistentPlayer.achievementInventory;
-    persistentPlayer.ledger.Run(std::move(deal.Touches(inventory).Does([&inventory, record] {
+    Log("Achievements | Saved Achievement");
+    return persistentPlayer.ledger.Run(std::move(deal.Touches(inventory).Does([&inventory, record] {
         if (!inventory.FindObjectInInventory(record)) inventory.AddRemoveItem(record);
     })));
-    Log("Achievements | Saved Achievement");
 }
 
 void ProfileAchievements::OnStart() {

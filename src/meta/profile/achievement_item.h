@@ -22,8 +22,8 @@ public:
     void CheckRewards(Deal& deal);
     /// `rewardType` names a currency, unless it is a car that is given.
     void RewardPlayer(Deal& deal, bool isVehicleOrItem, int quantity, std::string_view rewardType, int ID);
-    /// Runs the claim, with the achievement marked.
-    void SaveAchievement(Deal& deal, const Achievement& record);
+    /// Runs the claim, with the achievement marked; the Task tells whether it was written.
+    Task<bool> SaveAchievement(Deal& deal, const Achievement& record);
 
     const AchievementObject* achievementObject = nullptr;
     Ref<Image> achievementIcon;
@@ -33,11 +33,15 @@ public:
     Ref<Object> claimedInfoParent;
     bool progressBool = false;
     bool claimable = false;
+    /// The claim could not be written, so nothing was paid and the goal can be claimed again.
+    Event<> onFailed;
 
 protected:
     void OnStart() override { CheckClaimStatus(); }
 
 private:
+    Task<> Claim(Achievement claim);
+
     PersistentPlayer& persistentPlayer;
 };
 

@@ -30,12 +30,13 @@ HouseAdverts& AddAdvertPlayer(Scene& scene, const HouseAdvertStock& stock) {
     return house;
 }
 
-void AddAdCard(Object& row, PersistentPlayer& hub, AdvertProvider& provider, const AdOffer& offer) {
+void AddAdCard(Object& row, PersistentPlayer& hub, AdvertProvider& provider, const AdOffer& offer, View& failed) {
     constexpr Color kTints[] = {kCash, kGold, kInfo, kText};
     const Color tint = kTints[static_cast<int>(offer.rewardType)];
     const std::string currency = NameOf(offer.rewardType);
     Object& panel = AddCard(row, currency);
     auto& card = panel.Add<AdCard>(hub, provider, offer);
+    card.onFailed.Listen(failed, &View::Show);
 
     AddIcon(panel, "spark", Place::Fill(8, 40, 8, 190), tint.WithAlpha(0.2f));
     AddLabel(panel, "Free " + currency, kHeading, Place::Top(44, kGap));
@@ -65,7 +66,8 @@ void AddAdvertsScreen(const Menu& menu, Button& entry) {
 
     Object& area = menu.AddScreen(entry, "Free rewards", Menu::Framing::WholeScreen);
     Object& row = AddRow(area, Place::Fill(0, 0, 0, kFooter + kGap));
-    for (const AdOffer& offer : menu.content.adCards) AddAdCard(row, shell.hub, house, offer);
+    View& failed = menu.AddClaimFailedNotice();
+    for (const AdOffer& offer : menu.content.adCards) AddAdCard(row, shell.hub, house, offer, failed);
 
     Object& footer = AddPanel(area, "Footer", Place::Bottom(kFooter));
     AddLabel(footer, "Watch an advert to its end to be paid. Each one in a streak pays more.", kBody,

@@ -40,8 +40,9 @@ void AddDay(Object& week, DailyRewardCalendar& calendar, PersistentPlayer& hub, 
     panel.Add<EachFrame>([&next, &calendar, day] { next.GetWidget().hidden = calendar.daysClaimed != day; });
 }
 
-void BuildCalendar(Object& page, PersistentPlayer& hub, const std::vector<DailyReward>& days) {
+void BuildCalendar(Object& page, PersistentPlayer& hub, const std::vector<DailyReward>& days, View& failed) {
     auto& calendar = page.Add<DailyRewardCalendar>(hub);
+    calendar.onFailed.Listen(failed, &View::Show);
     Object& weeks = AddColumn(page, Place::Fill(0, 0, 0, kFooter + kBoxGap), kBoxGap);
     for (size_t first = 0; first < days.size(); first += kDaysInWeek) {
         Object& week = AddRow(weeks, Place::Top(0), kBoxGap);
@@ -72,8 +73,10 @@ void BuildCalendar(Object& page, PersistentPlayer& hub, const std::vector<DailyR
 
 void AddCalendarScreen(const Menu& menu, Button& entry) {
     PersistentPlayer& hub = menu.shell.hub;
-    menu.AddScreen(entry, "Daily rewards", Menu::Framing::WholeScreen,
-                   [&hub, &days = menu.content.calendar](Object& page) { BuildCalendar(page, hub, days); });
+    View& failed = menu.AddClaimFailedNotice();
+    menu.AddScreen(
+        entry, "Daily rewards", Menu::Framing::WholeScreen,
+        [&hub, &days = menu.content.calendar, &failed](Object& page) { BuildCalendar(page, hub, days, failed); });
     menu.AddBadge(entry, [&hub] { return IsDailyRewardWaiting(hub.GetPlayer(), hub.GetEngine().clock.UnixSeconds()); });
 }
 

@@ -13,7 +13,7 @@ constexpr float kCardHeight = 148, kClaimWidth = 132;
 const Place kTitlePlace = Place::Fill(16, 8, 16, kCardHeight - 44);
 const Place kTextPlace = Place::Fill(16, 48, kClaimWidth + 28, 50);
 
-InboxCard& AddCardFrame(Object& object, PersistentPlayer& hub, const MenuContent& content) {
+InboxCard& AddCardFrame(Object& object, PersistentPlayer& hub, const MenuContent& content, View& failed) {
     object.Add<Widget>(Place::Top(kCardHeight));
     AddBox(object, Place::Fill(), kRaised);
     auto& card = object.Add<InboxCard>(hub, content.giftCarName);
@@ -21,6 +21,7 @@ InboxCard& AddCardFrame(Object& object, PersistentPlayer& hub, const MenuContent
         AddButton(object, "Claim", Place::At(anchor::kRight, {16, 0}, {kClaimWidth, 72}), Emphasis::Primary);
     claim.onClick.Listen(card, &InboxCard::ClaimInboxCard);
     claim.onClick.Listen([&hub] { PlayRewardSound(hub.GetEngine()); });
+    card.onFailed.Listen(failed, &View::Show);
     return card;
 }
 
@@ -31,8 +32,8 @@ void AddAmount(Object& row, const char* icon, Color color, Ref<Object>& containe
     amount = AddLabel(*container, "", Colored(kHeading, color), Place::Fill(44, 0, 0, 0), anchor::kLeft);
 }
 
-InboxCard& BuildMoneyCard(Object& object, PersistentPlayer& hub, const MenuContent& content) {
-    InboxCard& card = AddCardFrame(object, hub, content);
+InboxCard& BuildMoneyCard(Object& object, PersistentPlayer& hub, const MenuContent& content, View& failed) {
+    InboxCard& card = AddCardFrame(object, hub, content, failed);
     card.title = AddLabel(object, "", kHeading, kTitlePlace, anchor::kLeft);
     card.desc = AddParagraph(object, "", kNote, kTextPlace);
     Object& amounts = AddRow(object, Place::Bottom(38, 10, 16), kGap, anchor::kLeft);
@@ -41,27 +42,28 @@ InboxCard& BuildMoneyCard(Object& object, PersistentPlayer& hub, const MenuConte
     return card;
 }
 
-void BuildCarCard(Object& object, PersistentPlayer& hub, const MenuContent& content) {
-    AddCardFrame(object, hub, content);
+void BuildCarCard(Object& object, PersistentPlayer& hub, const MenuContent& content, View& failed) {
+    AddCardFrame(object, hub, content, failed);
     AddLabel(object, "A new car", kHeading, kTitlePlace, anchor::kLeft);
     AddParagraph(object, "Someone has left you a set of keys. Claim them, and the car goes to your warehouse.", kNote,
                  kTextPlace);
     AddIcon(object, "car", Place::At(anchor::kBottomLeft, {16, 0}, {56, 56}), kGold);
 }
 
-void BuildInbox(Object& page, PersistentPlayer& hub, const MenuContent& content) {
+void BuildInbox(Object& page, PersistentPlayer& hub, const MenuContent& content, View& failed) {
     Object& panel = AddPanel(page, "Messages", Place::Fill());
     Object& cards = ContentOf(AddScrollList(panel, "Messages", Place::Fill(16), Layout::Kind::Column));
     for (const InboxItem& gift : content.gifts) {
-        InboxCard& card = BuildMoneyCard(cards.AddChild("Gift"), hub, content);
+        InboxCard& card = BuildMoneyCard(cards.AddChild("Gift"), hub, content, failed);
         card.isGift = true;
         card.inboxItem = gift;
         card.inboxSlotOnt = gift.Ont;
     }
     auto& handler = page.Add<InboxHandler>(hub.inbox);
     handler.cardContainer = cards;
-    handler.vehicleCard = [&](Object& card) { BuildCarCard(card, hub, content); };
-    handler.currencyCard = handler.multiCurrencyCard = [&](Object& card) { BuildMoneyCard(card, hub, content); };
+    handler.vehicleCard = [&](Object& card) { BuildCarCard(card, hub, content, failed); };
+    handler.currencyCard =
+        handler.multiCurrencyCard = [&](Object& card) { BuildMoneyCard(card, hub, content, failed); };
 
     Object& empty = AddWidget(panel, "Empty", Place::Sized(440, 230));
     AddIcon(empty, "inbox", Place::Top(120), kLine);
@@ -87,8 +89,9 @@ void AddTips(Object& area, const std::vector<TipContainer>& containers) {
 void AddInboxScreen(const Menu& menu, Button& entry) {
     PersistentPlayer& hub = menu.shell.hub;
     const MenuContent& content = menu.content;
+    View& failed = menu.AddClaimFailedNotice();
     Object& side = menu.AddScreen(entry, "Inbox", Menu::Framing::BesideCar,
-                                  [&hub, &content](Object& page) { BuildInbox(page, hub, content); });
+                                  [&hub, &content, &failed](Object& page) { BuildInbox(page, hub, content, failed); });
     AddTips(*side.Parent(), menu.shell.game.content.tips);
     menu.AddBadge(entry, [&hub, &content] { return CountWaitingMessages(hub, content.gifts); });
 }

@@ -44,6 +44,12 @@ void Menu::AddBadge(Button& entry, std::function<int()> count) const {
     });
 }
 
+View& Menu::AddClaimFailedNotice() const {
+    // Over the screens, whose contents are made after it.
+    Object& layer = AddSafeArea(AddCanvas(shell.scene, 1));
+    return AddNotice(layer, "Could not save: nothing claimed", "close", theme::kAccent);
+}
+
 void DressBadge(CountBadge& badge) {
     Object& object = badge.GetObject();
     badge.GetWidget().SetPlace(Place::At(anchor::kTopRight, {-16, -8}, {48, 30}));

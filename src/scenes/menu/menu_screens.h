@@ -17,6 +17,8 @@ struct Menu {
     Object& AddScreen(Button& entry, const std::string& title, Framing framing, Template contents) const;
     /// Counts while the home screen shows.
     void AddBadge(Button& entry, std::function<int()> count) const;
+    /// Says that a reward could not be written, and so was not given.
+    View& AddClaimFailedNotice() const;
 
     SceneShell& shell;
     const MenuContent& content;

@@ -66,7 +66,7 @@ Profile& AddDriverCard(Object& page, PersistentPlayer& hub) {
     return profile;
 }
 
-void BuildAchievementRow(Object& row, PersistentPlayer& hub) {
+void BuildAchievementRow(Object& row, PersistentPlayer& hub, View& failed) {
     constexpr float kTextLeft = 104, kStatusWidth = 172;
     row.Add<Widget>(Place::Top(104));
     AddBox(row, Place::Fill(), kRaised);
@@ -87,12 +87,13 @@ void BuildAchievementRow(Object& row, PersistentPlayer& hub) {
     item.claimButton = AddButton(status, "Claim", Place::Fill(), Emphasis::Primary);
     item.claimButton->onClick.Listen(item, &AchievementItem::ClaimAchievement);
     item.claimButton->onClick.Listen([&hub] { PlayRewardSound(hub.GetEngine()); });
+    item.onFailed.Listen(failed, &View::Show);
     item.claimedInfoParent = AddWidget(status, "Claimed");
     AddIcon(*item.claimedInfoParent, "check", Place::Left(40, 8), kCash);
     item.timeWhenClaimedText = AddLabel(*item.claimedInfoParent, "", kNote, Place::Fill(52, 0, 0, 0));
 }
 
-void BuildProfile(Object& page, PersistentPlayer& hub) {
+void BuildProfile(Object& page, PersistentPlayer& hub, View& failed) {
     const Profile& profile = AddDriverCard(page, hub);
     Object& panel = AddPanel(page, "Trophies", Place::Fill(kCardWidth + kGap, 0, 0, 0));
     AddIcon(panel, "trophy", Place::At(anchor::kTopLeft, {kMargin, 14}, {36, 36}), kGold);
@@ -102,7 +103,7 @@ void BuildProfile(Object& page, PersistentPlayer& hub) {
     list.userID = profile.userID;
     list.achievementParent =
         ContentOf(AddScrollList(panel, "Achievements", Place::Fill(16, 62, 16, 16), Layout::Kind::Column, 8));
-    list.rowTemplate = [&hub](Object& row) { BuildAchievementRow(row, hub); };
+    list.rowTemplate = [&hub, &failed](Object& row) { BuildAchievementRow(row, hub, failed); };
 
     // The clipboard shows nothing of its own. Added last, so that it lies over both cards.
     View& copied = AddNotice(page, "Id copied");
@@ -114,7 +115,9 @@ void BuildProfile(Object& page, PersistentPlayer& hub) {
 
 void AddProfileScreen(const Menu& menu, Button& entry) {
     PersistentPlayer& hub = menu.shell.hub;
-    menu.AddScreen(entry, "Profile", Menu::Framing::WholeScreen, [&hub](Object& page) { BuildProfile(page, hub); });
+    View& failed = menu.AddClaimFailedNotice();
+    menu.AddScreen(entry, "Profile", Menu::Framing::WholeScreen,
+                   [&hub, &failed](Object& page) { BuildProfile(page, hub, failed); });
     menu.AddBadge(entry, [&hub] { return CountClaimableAchievements(hub.stores); });
 }
 

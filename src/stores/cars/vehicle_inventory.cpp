@@ -89,6 +89,14 @@ Vehicle NewCar(const VehicleObject& model, std::string name) {
     return vehicle;
 }
 
+Vehicle NewCar(const VehicleObject& model, std::string name, Random& random) {
+    Vehicle vehicle = NewCar(model, std::move(name));
+    vehicle.ConfiguredPaintID = random.Index(model.stockPaints);
+    vehicle.ConfiguredLiveryID = random.Index(model.stockLiveries);
+    vehicle.ConfiguredWheelID = random.Index(model.stockRims);
+    return vehicle;
+}
+
 VehicleInventory::VehicleInventory(DataHandler& codec, const Catalogues& catalogues, Random& random)
     : SlotStore(codec, "warrant.json", "lockup24hour"),
       database(catalogues.vehicles),
@@ -97,25 +105,19 @@ VehicleInventory::VehicleInventory(DataHandler& codec, const Catalogues& catalog
     IncreaseSlotCapacity();
 }
 
-void VehicleInventory::AddCar(bool rewarded, std::string vehicleName, int vehicleIndex, int ConfiguredPaintID,
-                              int ConfiguredLiveryID, int ConfiguredWheelID, const RimDatabase& rimDb) {
+Vehicle VehicleInventory::MakeCar(std::string vehicleName, int vehicleIndex, int ConfiguredPaintID,
+                                  int ConfiguredLiveryID, int ConfiguredWheelID, const RimDatabase& rimDb) const {
     Vehicle vehicle = NewCar(database[vehicleIndex], std::move(vehicleName));
     vehicle.ConfiguredPaintID = ConfiguredPaintID;
     vehicle.ConfiguredLiveryID = ConfiguredLiveryID;
     vehicle.ConfiguredWheelID = ConfiguredWheelID;
     PaintRims(vehicle, rimDb[ConfiguredWheelID].stockColorA, rimDb[ConfiguredWheelID].stockColorB);
-    AddRemoveItem(database[vehicleIndex], std::move(vehicle), rewarded);
-    SaveLoadKitAsync();
+    return vehicle;
 }
 
 void VehicleInventory::AddCarByIndex(bool rewarded, std::string vehicleName, int vehicleIndex, const RimDatabase&) {
     const VehicleObject& model = database[vehicleIndex];
-    Vehicle vehicle = NewCar(model, std::move(vehicleName));
-    vehicle.ConfiguredPaintID = random.Index(model.stockPaints);
-    vehicle.ConfiguredLiveryID = random.Index(model.stockLiveries);
-    vehicle.ConfiguredWheelID = random.Index(model.stockRims);
-    AddRemoveItem(model, std::move(vehicle), rewarded);
-    SaveLoadKitAsync();
+    AddRemoveItem(model, NewCar(model, std::move(vehicleName), random), rewarded);
 }
 
 void VehicleInventory::AddRemoveItem(const VehicleObject& vehicleObject, Vehicle vehicle, bool) {

@@ -22,16 +22,19 @@ inline std::vector<float> RimChannels(Color color) { return {color.r, color.g, c
 
 /// A new car with its model's tune and rim colours, and the first of each stock choice.
 Vehicle NewCar(const VehicleObject& model, std::string name);
+/// The same, with a stock paint, livery and rim drawn at random, as a car that is given.
+Vehicle NewCar(const VehicleObject& model, std::string name, Random& random);
 
 /// The warehouse: the cars that the player owns.
 class VehicleInventory : public SlotStore<VehicleSlot> {
 public:
     VehicleInventory(DataHandler& codec, const Catalogues& catalogues, Random& random);
 
-    // Both adds save the warehouse in the background.
-    void AddCar(bool rewarded, std::string vehicleName, int vehicleIndex, int ConfiguredPaintID, int ConfiguredLiveryID,
-                int ConfiguredWheelID, const RimDatabase& rimDb);
-    /// With a stock paint, livery and rim drawn at random.
+    /// A new car of the model with the given stock choices, its rims in the colours of the chosen rim. It is given
+    /// through the ledger.
+    Vehicle MakeCar(std::string vehicleName, int vehicleIndex, int ConfiguredPaintID, int ConfiguredLiveryID,
+                    int ConfiguredWheelID, const RimDatabase& rimDb) const;
+    /// With a stock paint, livery and rim drawn at random; in memory, for whatever commits it.
     void AddCarByIndex(bool rewarded, std::string vehicleName, int vehicleIndex, const RimDatabase& rimDB);
     void AddRemoveItem(const VehicleObject& vehicleObject, Vehicle vehicle, bool isReward);
     void RemoveVehicle(int slotId);
@@ -50,7 +53,6 @@ public:
     VehicleSlot* FindObjectInInventory(const Vehicle& vehicle);
 
     void IncreaseSlotCapacity() { SlotStore::IncreaseSlotCapacity(baseCapacity + boughtCapacity - SlotCount()); }
-    Task<> SaveLoadKitAsync() { return SaveLoadAsync(); }
 
     int baseCapacity = 6;
     int boughtCapacity = 0;

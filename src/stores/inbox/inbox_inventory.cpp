@@ -17,12 +17,6 @@ void InboxItem::Serialise(Archive& archive) {
     SAVED_FIELD(ContentVehicleID);
 }
 
-void InboxInventory::AddInbox(InboxItem message) {
-    message.isClaimed = false;
-    AddInboxItem(message);
-    SaveLoadAsync();
-}
-
 void InboxInventory::AddInboxItem(const InboxItem& message) {
     if (EmptySlotCount() == 0) IncreaseSlotCapacityTemporary();
     FirstFreeSlot()->UpdateSlot(message);

@@ -40,8 +40,6 @@ public:
     InboxInventory(DataHandler& codec, const Catalogues& catalogues)
         : SlotStore(codec, "cameras.json", "post"), catalogues(catalogues) {}
 
-    /// Posts it unclaimed, and saves in the background.
-    void AddInbox(InboxItem message);
     void AddInboxItem(const InboxItem& message);
     void RemoveInboxItem(int slotId);
 
