@@ -8,6 +8,7 @@
 #include <deque>
 #include <fmt/core.h>
 #include <future>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "racing/race_payout.h"
 #include "stores/cars/car_parts.h"
 #include "stores/cars/vehicle_inventory.h"
+#include "vehicle/car_performance.h"
 
 namespace holeshot {
 namespace {
@@ -292,7 +294,8 @@ struct Purchase {
 };
 
 /// The engine is slot 0, the induction 1, and each bolt-on fitting the next.
-int& Fitted(Vehicle& car, int slot) {
+template <typename Car>
+auto& Fitted(Car& car, int slot) {
     return slot == 0 ? car.EngineID : slot == 1 ? car.InductionID : car.*kBoltOnFittings[slot - 2].id;
 }
 
@@ -360,6 +363,8 @@ private:
 
 struct SeriesLine {
     int races = 0, losses = 0, grinding = 0;
+    /// The highest rating of a car that won one of its races.
+    int rating = 0;
     int64_t spent = 0, cashLeft = 0;
     std::string bought;
     /// The opponents' times, race by race.
@@ -405,6 +410,7 @@ private:
             const Run run = pit.Race({garage[best], series, stage, driving, true});
             if (run.won) {
                 ++line.races;
+                line.rating = std::max(line.rating, Rating(garage[best]));
                 cash += WinPayout(race, kWinBase, 0).paid.cash;
                 line.rivals += fmt::format("{}{:.2f}", line.rivals.empty() ? "" : " ", run.opponentTime);
                 return;
@@ -412,7 +418,7 @@ private:
             // The player sees a loss coming and buys before the race; only when it can buy nothing that helps does
             // it race and lose, and then grind until it can.
             for (bool raced = false;;) {
-                const Shopping shopping = BuyBest(race.raceType, run.time > 0 ? run.time : kInfinity, line);
+                const Shopping shopping = Shop(series, stage, run, line);
                 if (shopping == Shopping::Bought) break;
                 if (!std::exchange(raced, true)) {
                     ++line.races;
@@ -442,6 +448,124 @@ private:
             if (timeOf(garage[i], type) < timeOf(garage[best], type)) best = i;
         }
         return best;
+    }
+
+    /// Buys the most seconds a cash; but when the car it races would not win the rest of the series fully built, or
+    /// nothing on sale helps, it builds for the rest of the series only the car whose full build wins it for the least.
+    Shopping Shop(int series, int stage, const Run& lost, SeriesLine& line) {
+        const RaceType type = all.series[series].events[stage].raceType;
+        const bool known = lost.opponentTime > 0;
+        if (building == series) return BuildTowards(series, stage, line);
+        const Vehicle& racing = garage[FastestOwned(type)];
+        if (known && !WinsTheRest(FullyBuilt(parts, all.vehicles[racing.Id]), series, stage)) {
+            return BuildTowards(series, stage, line);
+        }
+        const Shopping shopping = BuyBest(type, lost.time > 0 ? lost.time : kInfinity, line);
+        return shopping == Shopping::NothingHelps && known ? BuildTowards(series, stage, line) : shopping;
+    }
+
+    /// Whether `car` beats the rival of every race of the series from `stage` on.
+    bool WinsTheRest(const Vehicle& car, int series, int stage) {
+        const EventSeriesObject& events = all.series[series];
+        std::vector<Job> rivals;
+        for (int next = stage; next < events.LastStage(); ++next) {
+            if (!rivalTimes.contains({series, next})) rivals.push_back({garage.front(), series, next, driving, true});
+        }
+        const std::vector<Run> runs = pit.RaceAll(rivals);
+        for (size_t i = 0; i < runs.size(); ++i) rivalTimes[{series, rivals[i].stage}] = runs[i].opponentTime;
+        for (int next = stage; next < events.LastStage(); ++next) {
+            if (timeOf(car, events.events[next].raceType) >= rivalTimes.at({series, next})) return false;
+        }
+        return true;
+    }
+
+    int Rating(const Vehicle& car) const {
+        CarPerformance stats;
+        stats.FitParts(car, all);
+        stats.CalculateStats(all.vehicles[car.Id], car);
+        return stats.rating;
+    }
+
+    /// What is left to pay to build `car` fully.
+    int64_t CostToBuild(const Vehicle& car) const {
+        const Vehicle full = FullyBuilt(parts, all.vehicles[car.Id]);
+        int64_t cost = 0;
+        for (const Purchase& part : parts) {
+            if (Fitted(full, part.slot) == part.id && Fitted(car, part.slot) != part.id) {
+                cost += part.price;
+            }
+        }
+        return cost;
+    }
+
+    /// Buys the owned car or new model whose full build wins the rest of the series for the least cash, or, once it is
+    /// owned, the part of that build that gains it the most time per cash.
+    Shopping BuildTowards(int series, int stage, SeriesLine& line) {
+        const RaceType type = all.series[series].events[stage].raceType;
+        building = series;
+        const Purchase* newModel = nullptr;
+        int aim = -1;
+        int64_t least = std::numeric_limits<int64_t>::max();
+        std::vector<Vehicle> built;
+        for (const Vehicle& car : garage) built.push_back(FullyBuilt(parts, all.vehicles[car.Id]));
+        for (const Purchase& model : dealer) built.push_back(FullyBuilt(parts, *model.model));
+        for (const RaceType distance : {RaceType::Drag1320, RaceType::Drag2640}) timeOf.Time(built, distance);
+        for (int owned = 0; owned < static_cast<int>(garage.size()); ++owned) {
+            const int64_t cost = CostToBuild(garage[owned]);
+            if (cost < least && WinsTheRest(built[owned], series, stage)) least = cost, aim = owned;
+        }
+        for (const Purchase& model : dealer) {
+            const bool owned =
+                std::ranges::any_of(garage, [&](const Vehicle& car) { return car.Id == model.model->data.Id; });
+            const int64_t cost = model.price + CostToBuild(NewCar(*model.model, ""));
+            if (!owned && cost < least && WinsTheRest(FullyBuilt(parts, *model.model), series, stage)) {
+                least = cost, aim = -1, newModel = &model;
+            }
+        }
+        if (newModel) {
+            if (newModel->price > cash) return Shopping::CannotPay;
+            Pay(*newModel, -1, NewCar(*newModel->model, ""), line);
+            return Shopping::Bought;
+        }
+        if (aim < 0) return Shopping::NothingHelps;
+        const Vehicle& car = garage[aim];
+        const Vehicle full = FullyBuilt(parts, all.vehicles[car.Id]);
+        std::vector<std::pair<const Purchase*, Vehicle>> steps;
+        for (const Purchase& part : parts) {
+            Vehicle next = car;
+            if (Fitted(full, part.slot) != part.id || Fitted(next, part.slot) == part.id) continue;
+            Fitted(next, part.slot) = part.id;
+            steps.emplace_back(&part, next);
+        }
+        std::vector<Vehicle> cars{car};
+        for (const auto& step : steps) cars.push_back(step.second);
+        timeOf.Time(cars, type);
+        const float now = timeOf(car, type);
+        // The most time per cash; a part that the strip cannot tell from nothing still belongs to the build, cheapest
+        // first.
+        const std::pair<const Purchase*, Vehicle>* best = nullptr;
+        double bestRate = -std::numeric_limits<double>::infinity();
+        for (const auto& step : steps) {
+            const double gain = std::max(0.0f, now - timeOf(step.second, type));
+            const double rate =
+                gain > 0 ? gain / static_cast<double>(step.first->price) : -static_cast<double>(step.first->price);
+            if (rate > bestRate) best = &step, bestRate = rate;
+        }
+        if (!best) return Shopping::NothingHelps;
+        if (best->first->price > cash) return Shopping::CannotPay;
+        Pay(*best->first, aim, best->second, line);
+        return Shopping::Bought;
+    }
+
+    void Pay(const Purchase& item, int car, const Vehicle& result, SeriesLine& line) {
+        cash -= item.price;
+        line.spent += item.price;
+        line.bought += (line.bought.empty() ? "" : ", ") + item.name;
+        if (car < 0) {
+            garage.push_back(result);
+        } else {
+            garage[car] = result;
+        }
     }
 
     /// Buys the most seconds a cash: a part for any car it owns, or a new car.
@@ -489,14 +613,7 @@ private:
             if (rate > bestRate) best = &option, bestRate = rate;
         }
         if (!best) return anyHelps ? Shopping::CannotPay : Shopping::NothingHelps;
-        cash -= best->item->price;
-        line.spent += best->item->price;
-        line.bought += (line.bought.empty() ? "" : ", ") + best->item->name;
-        if (best->car < 0) {
-            garage.push_back(best->result);
-        } else {
-            garage[best->car] = best->result;
-        }
+        Pay(*best->item, best->car, best->result, line);
         return Shopping::Bought;
     }
 
@@ -507,17 +624,22 @@ private:
     Stopwatch timeOf;
     std::vector<Purchase> parts, dealer;
     std::vector<Vehicle> garage;
+    /// The series for which it has stopped buying by the time a cash and builds one car to win the rest.
+    int building = 0;
+    /// The rivals' times, by series and stage.
+    std::map<std::pair<int, int>, float> rivalTimes;
 };
 
 std::string PrintCareer(const Catalogues& all, const std::vector<SeriesLine>& lines, const char* title) {
-    std::string out = fmt::format("{}, from {} cash\n{:<20} {:>5} {:>6} {:>8} {:>10} {:>10}  bought\n", title,
-                                  kStartingCash, "series", "races", "losses", "grinding", "spent", "cash left");
+    std::string out =
+        fmt::format("{}, from {} cash\n{:<20} {:>5} {:>6} {:>8} {:>10} {:>10} {:>6}  bought\n", title, kStartingCash,
+                    "series", "races", "losses", "grinding", "spent", "cash left", "rating");
     for (size_t i = 0; i < lines.size(); ++i) {
         const SeriesLine& line = lines[i];
-        out +=
-            fmt::format("{:<20} {:>5} {:>6} {:>8} {:>10} {:>10}  {}{}\n", all.series[static_cast<int>(i) + 1].eventName,
-                        line.races, line.losses, line.grinding, line.spent, line.cashLeft,
-                        line.stuck.empty() ? "" : "STUCK at " + line.stuck + "; ", line.bought);
+        out += fmt::format("{:<20} {:>5} {:>6} {:>8} {:>10} {:>10} {:>6}  {}{}\n",
+                           all.series[static_cast<int>(i) + 1].eventName, line.races, line.losses, line.grinding,
+                           line.spent, line.cashLeft, line.rating,
+                           line.stuck.empty() ? "" : "STUCK at " + line.stuck + "; ", line.bought);
     }
     return out + "\n";
 }
@@ -656,6 +778,10 @@ int main(int argc, char** argv) {
         std::thread byTheNeedle([&] { needle = Career(pit, all, Driving::ByTheNeedle, kStartingCash).Play(); });
         well = Career(pit, all, Driving::Well, kStartingCash).Play();
         byTheNeedle.join();
+        fmt::print(
+            "policy: launch at the green, shift at the limiter; before a race it would lose, buy what gains the most "
+            "time per cash, but when the car it races would not win the rest of the series fully built, or nothing "
+            "helps, build only the car whose full build wins the rest of the series for the least\n\n");
         fmt::print("{}", PrintCareer(all, well, "campaign: driving well"));
         fmt::print("{}", PrintCareer(all, needle, "campaign: shifting by the needle"));
     });

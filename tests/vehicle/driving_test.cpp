@@ -169,6 +169,20 @@ TEST_F(DrivingTest, FullBuildsReachTierXAndSurviveTheWildestLaunch) {
     EXPECT_LT(best, 8.5f);
 }
 
+TEST_F(DrivingTest, FullyBuiltTheDearerModelIsQuickerOverBothDistances) {
+    std::vector<const VehicleObject*> models;
+    for (int id = 1; id < GetCatalogues().vehicles.Count(); ++id) models.push_back(&GetCatalogues().vehicles[id]);
+    std::ranges::sort(models, {}, [](const VehicleObject* model) { return model->Value(); });
+    for (const float distance : {400.0f, 800.0f}) {
+        float before = kInfinity;
+        for (const VehicleObject* model : models) {
+            SCOPED_TRACE(fmt::format("{} over {} m", model->data.Name, distance));
+            const float seconds = Race(FullBuild(model->data.Id), {.distance = distance}).seconds;
+            EXPECT_LT(seconds, std::exchange(before, seconds));
+        }
+    }
+}
+
 TEST_F(DrivingTest, EachDearerBoltOnMakesTheSameCarQuicker) {
     constexpr int kMidfieldCoupe = 9;
     for (const int model : {kStarter, kMidfieldCoupe}) {
