@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/intersections.h"
 #include "engine/physics/wheel_collider.h"
 #include "support/engine_test.h"
 
@@ -145,6 +146,77 @@ TEST_F(PhysicsTest, SweepsAndSpheresSeeTurnedBoxes) {
 
     EXPECT_THAT(physics.OverlapSphere({13, 1, -2.6f}, 5.1f), UnorderedElementsAre(&ground, &lorry));
     EXPECT_THAT(physics.OverlapSphere({13, 1, -2.6f}, 4.9f), ElementsAre(&ground));
+}
+
+/// What a query would find by looking at every collider, the answer that the filing must keep.
+std::optional<Hit> NearestOfAll(const std::vector<Collider*>& all, const auto& test) {
+    std::optional<Hit> nearest;
+    for (Collider* collider : all) {
+        const std::optional<Impact> impact = test(collider->WorldBox());
+        if (impact && (!nearest || impact->distance < nearest->distance)) nearest = Hit{*impact, collider};
+    }
+    return nearest;
+}
+
+TEST_F(PhysicsTest, QueriesAnswerAsIfTheyLookedAtEveryColliderWhateverMoved) {
+    // A road of traffic: cars of several lengths in three lanes, a long ground, and cars carried by moving parents.
+    std::vector<Collider*> all{&AddBox("Ground", {500, -0.5f, 0}, {1000, 1, 20})};
+    std::vector<Object*> carriers;
+    for (int i = 0; i < 120; ++i) {
+        const Vec3 size{engine.random.Range(2.0f, 12.0f), 2, 2};
+        const Vec3 place{engine.random.Range(0.0f, 1000.0f), 1, 3.0f * engine.random.Range(-1, 2)};
+        if (i % 4 == 0) {
+            Object& carrier = scene.Add("Carrier", place);
+            carriers.push_back(&carrier);
+            Object& car = carrier.AddChild("Car");
+            all.push_back(&car.Add<BoxCollider>(size));
+        } else {
+            all.push_back(&AddBox("Car", place, size));
+        }
+    }
+    Frames();
+    int hits = 0;
+    const auto compare = [&](Vec3 from, int round) {
+        const Vec3 direction = engine.random.Value() < 0.5f ? kRight : -kRight;
+        const float reach = engine.random.Range(5.0f, 60.0f);
+        const auto ray = physics.Raycast(from, direction, reach);
+        const auto rayOfAll =
+            NearestOfAll(all, [&](const OrientedBox& box) { return CastRay(from, direction * reach, box); });
+        const OrientedBox probe{from, {1, 1, 1}};
+        const auto sweep = physics.BoxCast(probe, direction, reach);
+        const auto sweepOfAll =
+            NearestOfAll(all, [&](const OrientedBox& box) { return CastBox(probe, direction * reach, box); });
+        const auto met = [](const std::optional<Hit>& hit) { return hit ? hit->collider.Get() : nullptr; };
+        EXPECT_EQ(met(ray), met(rayOfAll)) << "round " << round;
+        EXPECT_EQ(met(sweep), met(sweepOfAll)) << "round " << round;
+        hits += ray.has_value() + sweep.has_value();
+
+        std::vector<Collider*> inside;
+        for (Collider* collider : all) {
+            if (collider->WorldBox().DistanceTo(from) <= reach / 4) inside.push_back(collider);
+        }
+        EXPECT_THAT(physics.OverlapSphere(from, reach / 4), testing::UnorderedElementsAreArray(inside))
+            << "round " << round;
+    };
+    const auto shift = [&](Object& object) {
+        object.SetPosition(object.Position() + Vec3(engine.random.Range(-30.0f, 30.0f), 0, 0));
+    };
+    for (int round = 0; round < 200; ++round) {
+        Object& car = all[engine.random.Range(1, static_cast<int>(all.size()))]->GetObject();
+        shift(car);
+        compare(car.Position() - Vec3(engine.random.Range(-20.0f, 20.0f), 0, 0), round);
+
+        // Only a parent moves; every fifty rounds a car is lifted onto something that carried no collider before.
+        Collider& carried = *all[round / 50 + 1];
+        if (round % 50 == 0) {
+            carriers.push_back(&scene.Add("Crane", Vec3(0)));
+            carried.GetObject().SetParent(*carriers.back());
+        }
+        Object& carrier = round % 50 == 0 ? *carriers.back() : *carriers[engine.random.Index(carriers)];
+        round % 50 == 0 ? carrier.SetPosition({200, 0, 0}) : shift(carrier);
+        compare(round % 50 == 0 ? carried.GetObject().Position() : carrier.Position(), round);
+    }
+    EXPECT_GT(hits, 100) << "the casts should mostly meet a car";
 }
 
 struct TriggerLog : Component {

@@ -7,7 +7,10 @@ namespace holeshot {
 
 RigidBody* Collider::AttachedBody() const { return RigidBody::Above(GetObject()); }
 
-void Collider::OnEnable() { GetEngine().GetPhysics().Add(*this); }
+void Collider::OnEnable() {
+    GetObject().MarkCarriesCollider();
+    GetEngine().GetPhysics().Add(*this);
+}
 
 void Collider::OnDisable() { GetEngine().GetPhysics().Remove(*this); }
 

@@ -38,7 +38,7 @@ private:
     OrientedBox BoxAt(const Pose& pose) const;
     const Placement& Placed() const;
 
-    /// Every query looks at every collider, so the place is worked out only after a change.
+    /// Filing looks at every collider after any move, so the place is worked out only after its own change.
     mutable Placement placement;
 };
 

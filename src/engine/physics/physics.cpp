@@ -37,11 +37,8 @@ Physics::Physics() : simulation(std::make_unique<Simulation>()) {}
 Physics::~Physics() = default;
 
 std::vector<Collider*> Physics::Near(const Bounds& bounds, QueryFilter filter) const {
-    std::vector<Collider*> found;
-    for (Collider* collider : colliders) {
-        // The filter first: placing a collider that the query cannot see is most of the cost.
-        if (Passes(*collider, filter) && collider->WorldBounds().Touches(bounds)) found.push_back(collider);
-    }
+    std::vector<Collider*> found = broadPhase.Near(colliders, bounds);
+    std::erase_if(found, [&](const Collider* collider) { return !Passes(*collider, filter); });
     return found;
 }
 
@@ -96,6 +93,7 @@ void Physics::Step(float step) {
 
 void Physics::Remove(Collider& collider) {
     std::erase(colliders, &collider);
+    broadPhase.Invalidate();
     simulation->Forget(collider);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/broad_phase.h"
 #include "engine/physics/rigid_body.h"
 
 namespace holeshot {
@@ -34,6 +35,9 @@ public:
 
     void Step(float step);
 
+    /// Objects call it whenever a pose may have changed, so that queries file the colliders afresh.
+    void NoteMove() { broadPhase.Invalidate(); }
+
 private:
     friend class Collider;
     friend class RigidBody;
@@ -48,7 +52,10 @@ private:
         }
     };
 
-    void Add(Collider& collider) { colliders.push_back(&collider); }
+    void Add(Collider& collider) {
+        colliders.push_back(&collider);
+        broadPhase.Invalidate();
+    }
     void Add(RigidBody& body) { bodies.push_back(&body); }
     void Add(WheelCollider& wheel) { wheels.push_back(&wheel); }
     void Remove(Collider& collider);
@@ -69,6 +76,7 @@ private:
     std::vector<RigidBody*> bodies;
     std::vector<WheelCollider*> wheels;
     std::vector<Visit> visits;
+    mutable BroadPhase broadPhase;
 };
 
 }  // namespace holeshot

@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 
 namespace holeshot {
 
@@ -52,8 +53,10 @@ Object& Object::Instantiate(const Template& build) {
 void Object::SetParent(Object& newParent) {
     assert(&newParent.scene == &scene);
     moves = PoseRevision() + 1;
+    if (carriesCollider) GetEngine().GetPhysics().NoteMove();
     newParent.children.push_back(Detach());
     parent = &newParent;
+    if (carriesCollider) newParent.MarkCarriesCollider();
     UpdateActive();
 }
 
@@ -90,6 +93,7 @@ void Object::SetLocalRotation(Quat rotation) {
 
 void Object::SetLocalScale(Vec3 scale) {
     ++moves;
+    if (carriesCollider) GetEngine().GetPhysics().NoteMove();
     local.scale = scale;
 }
 
@@ -128,9 +132,17 @@ void Object::UpdateActive() {
     for (Object* child : Children()) child->UpdateActive();
 }
 
+void Object::MarkCarriesCollider() {
+    for (Object* object = this; object && !object->carriesCollider; object = object->parent) {
+        object->carriesCollider = true;
+    }
+}
+
 void Object::NoteMove() {
     ++moves;
     const Engine& engine = GetEngine();
+    // A wheel that spins or a light that swings moves no collider, and leaves the physics' filing as it was.
+    if (carriesCollider) engine.GetPhysics().NoteMove();
     if (!engine.clock.InPhysicsStep()) {
         movedInStep = -1;
     } else if (std::exchange(movedInStep, engine.StepCount()) != engine.StepCount()) {

@@ -118,11 +118,14 @@ public:
 
 private:
     friend class Scene;
+    friend class Collider;
 
     Component& Attach(std::unique_ptr<Component> component);
     void Visit(const std::function<void(Component&)>& visit) const;
     void UpdateActive();
     void NoteMove();
+    /// Marks it and those above it as carrying a collider, whose moves the physics has to hear of.
+    void MarkCarriesCollider();
     void End();
     std::unique_ptr<Object> Detach();
 
@@ -136,6 +139,7 @@ private:
     uint64_t moves = 0;
     bool active = true;
     bool activeInScene = true;
+    bool carriesCollider = false;
 };
 
 }  // namespace holeshot
