@@ -232,6 +232,10 @@ View& AddNotice(Object& parent, const std::string& text, const char* icon, Color
     return view;
 }
 
+View& AddPurchaseFailedNotice(Object& parent) {
+    return AddNotice(parent, "Could not save: nothing paid", "close", kAccent);
+}
+
 Popup AddPopup(Scene& scene, std::string name, Vec2 size, int order) {
     Box& veil = AddBox(AddCanvas(scene, order), Place::Fill(), kNight.WithAlpha(0.72f), 0);
     veil.blocksTouches = true;

@@ -66,6 +66,8 @@ Object& ContentOf(const ScrollView& list);
 
 /// A line of news at the top of `parent`, which goes away by itself. Good news by default.
 View& AddNotice(Object& parent, const std::string& text, const char* icon = "check", Color color = theme::kCash);
+/// The news that a purchase could not be saved, and so cost nothing.
+View& AddPurchaseFailedNotice(Object& parent);
 
 /// A panel in the middle of the screen, with everything behind it dimmed and out of reach. Hidden until shown.
 struct Popup {

@@ -137,7 +137,7 @@ void AddDealership(SceneShell& shell, Object& tiles, VehicleData& car) {
     dealer.onBought.Listen(screen.Add<SoundEmitter>("ui/purchase"), &SoundEmitter::Play);
     dealer.onBought.Listen(AddNotice(shell.ui, "Your new car is in the garage"), &View::Show);
     dealer.onBought.Listen([&flow = shell.engine.flow] { flow.Send(Signal::Back()); });
-    dealer.onFailed.Listen(AddNotice(shell.ui, "Could not save: nothing paid", "close", kAccent), &View::Show);
+    dealer.onFailed.Listen(AddPurchaseFailedNotice(shell.ui), &View::Show);
     dealer.onFailed.Listen([&dealer] {
         if (dealer.selectedButton) dealer.SetSelection(*dealer.selectedButton);
     });

@@ -135,7 +135,7 @@ Department& AddShop(SceneShell& shell, Object& screen, VehicleData& car) {
     performance.purchaseConfirmView = AddNotice(screen, "Bought! Fit it in My parts");
     cosmetics.purchaseConfirmView = AddNotice(screen, "Bought and fitted!");
     for (PartScreen* shopScreen : std::initializer_list<PartScreen*>{&performance, &cosmetics}) {
-        shopScreen->purchaseFailedView = AddNotice(screen, "Could not save: nothing paid", "close", kAccent);
+        shopScreen->purchaseFailedView = AddPurchaseFailedNotice(screen);
     }
     performance.purchaseSoundEmitter = cosmetics.purchaseSoundEmitter = screen.Add<SoundEmitter>("ui/purchase");
 

@@ -43,7 +43,7 @@ void AddBuyButton(Object& shelf, LiveryBuyHandler& shop, ScrollView& list) {
 }
 
 void AddBuyFailure(Object& screen, LiveryBuyHandler& shop) {
-    shop.onFailed.Listen(AddNotice(screen, "Could not save: nothing paid", "close", kAccent), &View::Show);
+    shop.onFailed.Listen(AddPurchaseFailedNotice(screen), &View::Show);
 }
 
 }  // namespace

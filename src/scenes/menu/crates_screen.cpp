@@ -110,7 +110,7 @@ void AddCratesScreen(const Menu& menu, Button& entry) {
     unboxing.card.view->onShow.Listen([&engine = shell.engine] { PlayRewardSound(engine); });
 
     Object& row = AddRow(menu.AddScreen(entry, "Crates", Menu::Framing::WholeScreen), Place::Fill());
-    View& failed = AddNotice(shell.ui, "Could not save: nothing paid", "close", kAccent);
+    View& failed = AddPurchaseFailedNotice(shell.ui);
     for (int id = 1; id < catalogues.crates.Count(); ++id) {
         AddCrateCard(menu, row, catalogues.crates[id], odds, unboxing, failed);
     }
