@@ -1,6 +1,6 @@
 // Plays the whole campaign headless through the real drag race, by a player who drives well and by one who drives by
 // the needle, buying the most time per cash whenever the next race would be lost; then times every model, and every
-// part on sale for it against what it replaces. Each worker is a process with a game of its own.
+// part on sale for it against what it replaces. Each worker is a process, and each race a new game in it.
 
 #include <CLI/CLI.hpp>
 #include <condition_variable>
@@ -60,17 +60,28 @@ struct Job {
     bool untilEveryone = false;
 };
 
+/// A new game on an empty data folder, driven as the playtest driver drives one.
+struct Lane {
+    explicit Lane(const std::string& gameFolder)
+        : session{{.game = {.engine = {.dataFolder = folder.Path(), .gameFolder = gameFolder}, .meetAddress = {}}}} {}
+
+    TempFolder folder;
+    playtest::Session session;
+    playtest::Script script{session};
+};
+
 /// The game, and a way to put any car on the line of any race.
 class Strip {
 public:
-    Strip(const std::string& gameFolder, int phase)
-        : phase(phase),
-          session{{.game = {.engine = {.dataFolder = folder.Path(), .gameFolder = gameFolder}, .meetAddress = {}}}} {
-        Play("wait 0.1");
-    }
+    Strip(std::string gameFolder, int64_t firstTouch)
+        : gameFolder(std::move(gameFolder)), firstTouch(firstTouch), catalogues(this->gameFolder) {}
 
     Run Race(const Job& job) {
-        Stores& stores = session.GetGame().stores;
+        // Every race in a game of its own, touched first on the same frame: the engine's wobble after a shift follows
+        // the game clock and the opponent follows the draws, so only then does a time depend on the car alone.
+        lane.reset();
+        lane.emplace(gameFolder);
+        Stores& stores = lane->session.GetGame().stores;
         stores.RepairPlayerChoices();
         Player& player = stores.playerData.Record();
         player.Name = "Ann";
@@ -79,16 +90,18 @@ public:
             stores.progressInventory.AddRemoveItem({.Id = job.series});
         stores.progressInventory.FindObjectInInventory(job.series)->series.seriesStage = job.stage;
         stores.warehouse.GetSlots().at(player.CurrentVehicleInventorySlotID).vehicle = job.car;
-        session.GetEngine().scenes.Load("Scene_Japan_Dragstrip");
-        session.Seconds(0.5);
-        // Physics steps of 0.02 s fall on frames of 1/60 s in a pattern of six frames; start every race on the same
-        // one, so that a time depends on the car and not on how long the races before it took.
-        while (session.GetEngine().clock.FrameCount() % 6 != phase) session.Frames();
-        DragRaceHandler& race = *session.GetEngine().scenes.FindComponent<DragRaceHandler>();
+        Engine& engine = lane->session.GetEngine();
+        engine.scenes.Load("Scene_Japan_Dragstrip");
+        lane->session.Seconds(0.5);
+        if (engine.clock.FrameCount() >= firstTouch) {
+            throw std::runtime_error(fmt::format("the strip is ready only after frame {}", firstTouch));
+        }
+        while (engine.clock.FrameCount() < firstTouch - 1) lane->session.Frames();
+        DragRaceHandler& race = *engine.scenes.FindComponent<DragRaceHandler>();
         return Drive(race, job.driving, job.untilEveryone);
     }
 
-    const Catalogues& Content() { return session.GetGame().stores.catalogues; }
+    const Catalogues& Content() { return catalogues.session.GetGame().stores.catalogues; }
 
     /// The last race as the lines of a playtest script that does the same at the same frames.
     std::string Script() const {
@@ -108,7 +121,7 @@ private:
         EnginePhys_Main& engine = *race.playerEnginePhys;
         actions.clear();
         Act(driving == Driving::Well ? "tap Throttle" : "hold Throttle");
-        for (int frame = 0; !race.raceStarted && frame < 600; ++frame) session.Frames();
+        for (int frame = 0; !race.raceStarted && frame < 600; ++frame) lane->session.Frames();
         if (driving == Driving::Well) Act("hold Throttle");
         const bool hasNitrous = race.playerVehicleData->nitrousObject != nullptr;
         const auto finished = [&] {
@@ -118,12 +131,17 @@ private:
         for (int frame = 0; frame < 60 * 60 && !(finished() && (!untilEveryone || race.everyoneFinished)); ++frame) {
             const bool shift = driving == Driving::Well ? engine.optimalRpm >= engine.maxRPM - 100
                                                         : engine.currentRPM > engine.maxRPM * 0.9f;
-            if (shift && !engine.isChangingGear) {
-                if (hasNitrous && engine.currentGear == 0 && !engine.nitrousOn) engine.ToggleNitrous();
-                Note("tap \"Gear up\"");
-                engine.PressGearUp();
+            // Through the race screen's controls, as a player's finger would: a call between frames takes effect a
+            // frame sooner than a touch.
+            const bool topGear = engine.currentGear + 1 >= static_cast<int>(engine.gearRatios.size());
+            if (shift && !engine.isChangingGear && !topGear) {
+                const bool nitrous = hasNitrous && engine.currentGear == 0 && !engine.nitrousOn;
+                if (nitrous) Act("hold Nitrous");
+                Act("tap \"Gear up\"");
+                if (nitrous) Act("release Nitrous");
+                continue;
             }
-            session.Frames();
+            lane->session.Frames();
         }
         Act("release Throttle");
         Run run;
@@ -135,23 +153,19 @@ private:
     }
 
     /// What the next frame does, for `Script`.
-    void Note(const std::string& line) { actions.emplace_back(session.GetEngine().clock.FrameCount() + 1, line); }
-
-    void Play(const std::string& lines) {
-        std::istringstream stream(lines);
-        script.Run(stream, "bench/(campaign)");
-    }
+    void Note(const std::string& line) { actions.emplace_back(lane->session.GetEngine().clock.FrameCount() + 1, line); }
 
     void Act(const std::string& line) {
         Note(line);
-        Play(line);
+        std::istringstream stream(line);
+        lane->script.Run(stream, "bench/(campaign)");
     }
 
-    int phase;
+    std::string gameFolder;
+    int64_t firstTouch;
+    Lane catalogues;
+    std::optional<Lane> lane;
     std::vector<std::pair<int64_t, std::string>> actions;
-    TempFolder folder;
-    playtest::Session session;
-    playtest::Script script{session};
 };
 
 /// The ids that the bench changes, as one line: the model, the engine, the induction and each bolt-on.
@@ -175,7 +189,7 @@ Vehicle FromCarKey(const Catalogues& all, std::istream& key) {
 class Pit {
 public:
     /// Call before anything else in the program starts a thread or a game.
-    Pit(const std::string& gameFolder, int phase, int workers) {
+    Pit(const std::string& gameFolder, int64_t firstTouch, int workers) {
         for (int i = 0; i < workers; ++i) {
             int jobs[2], runs[2];
             if (pipe(jobs) != 0 || pipe(runs) != 0) throw std::runtime_error("no pipe for a worker");
@@ -185,7 +199,7 @@ public:
                 for (const Child& other : children) close(fileno(other.jobs)), close(fileno(other.runs));
                 close(jobs[1]);
                 close(runs[0]);
-                Serve(gameFolder, phase, jobs[0], runs[1]);
+                Serve(gameFolder, firstTouch, jobs[0], runs[1]);
                 _exit(0);
             }
             close(jobs[0]);
@@ -236,10 +250,10 @@ private:
         FILE *jobs, *runs;
     };
 
-    static void Serve(const std::string& gameFolder, int phase, int jobs, int runs) {
+    static void Serve(const std::string& gameFolder, int64_t firstTouch, int jobs, int runs) {
         FILE* in = fdopen(jobs, "r");
         FILE* out = fdopen(runs, "w");
-        Strip strip(gameFolder, phase);
+        Strip strip(gameFolder, firstTouch);
         char buffer[512];
         while (std::fgets(buffer, sizeof buffer, in)) {
             std::istringstream line(buffer);
@@ -747,10 +761,10 @@ int main(int argc, char** argv) {
     command.add_option("--game-folder", gameFolder, "the folder that holds content/ and assets/");
     int workers = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
     command.add_option("--workers", workers, "games racing at once");
-    // Where a new player's first race falls in the pattern of physics steps, so that the bench and that race agree.
-    int phase = 2;
-    command.add_option("--phase", phase, "the frame of six on which each race's first touch comes")
-        ->check(CLI::Range(0, 5));
+    // The frame of a new game on which a new player who follows the tutorial first touches the throttle.
+    int64_t firstTouch = 98;
+    command.add_option("--first-touch", firstTouch, "the frame of a new game on which each race's first touch comes")
+        ->check(CLI::Range(60, 100'000));
     int scriptModel = 0;
     command.add_option("--script", scriptModel, "races only that stock model's quarter, and prints a playtest script");
     bool tablesOnly = false;
@@ -760,14 +774,14 @@ int main(int argc, char** argv) {
     SetConsoleLogLevel(LogLevel::Silent);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (scriptModel > 0) {
-        Strip strip(gameFolder, phase);
+        Strip strip(gameFolder, firstTouch);
         const Run run = strip.Race({NewCar(strip.Content().vehicles[scriptModel], ""), 1, 0, Driving::Well});
         fmt::print("# {:.3f}s on the bench\n{}", run.time, strip.Script());
         return 0;
     }
     // The workers first, while this process has no thread and no game.
-    Pit pit(gameFolder, phase, workers);
-    Strip catalogues(gameFolder, phase);
+    Pit pit(gameFolder, firstTouch, workers);
+    Strip catalogues(gameFolder, firstTouch);
     const Catalogues& all = catalogues.Content();
     const double ms = bench::Milliseconds([&] {
         PrintModels(pit, all);
