@@ -134,7 +134,8 @@ private:
             // Through the race screen's controls, as a player's finger would: a call between frames takes effect a
             // frame sooner than a touch.
             const bool topGear = engine.currentGear + 1 >= static_cast<int>(engine.gearRatios.size());
-            if (shift && !engine.isChangingGear && !topGear) {
+            // Past the line the driving controls give way to the result screen.
+            if (shift && !engine.isChangingGear && !topGear && !finished()) {
                 const bool nitrous = hasNitrous && engine.currentGear == 0 && !engine.nitrousOn;
                 if (nitrous) Act("hold Nitrous");
                 Act("tap \"Gear up\"");
