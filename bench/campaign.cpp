@@ -1,6 +1,6 @@
 // Plays the whole campaign headless through the real drag race, by a player who drives well and by one who drives by
 // the needle, buying the most time per cash whenever the next race would be lost; then times every model, and every
-// part on sale for it against what it replaces. Each worker is a process, and each race a new game in it.
+// part on sale for it against what it replaces. Each worker is a process with a game of its own.
 
 #include <CLI/CLI.hpp>
 #include <condition_variable>
@@ -60,28 +60,15 @@ struct Job {
     bool untilEveryone = false;
 };
 
-/// A new game on an empty data folder, driven as the playtest driver drives one.
-struct Lane {
-    explicit Lane(const std::string& gameFolder)
-        : session{{.game = {.engine = {.dataFolder = folder.Path(), .gameFolder = gameFolder}, .meetAddress = {}}}} {}
-
-    TempFolder folder;
-    playtest::Session session;
-    playtest::Script script{session};
-};
-
 /// The game, and a way to put any car on the line of any race.
 class Strip {
 public:
-    Strip(std::string gameFolder, int64_t firstTouch)
-        : gameFolder(std::move(gameFolder)), firstTouch(firstTouch), catalogues(this->gameFolder) {}
+    Strip(const std::string& gameFolder, int64_t firstTouch)
+        : firstTouch(firstTouch),
+          session{{.game = {.engine = {.dataFolder = folder.Path(), .gameFolder = gameFolder}, .meetAddress = {}}}} {}
 
     Run Race(const Job& job) {
-        // Every race in a game of its own, touched first on the same frame: the engine's wobble after a shift follows
-        // the game clock and the opponent follows the draws, so only then does a time depend on the car alone.
-        lane.reset();
-        lane.emplace(gameFolder);
-        Stores& stores = lane->session.GetGame().stores;
+        Stores& stores = session.GetGame().stores;
         stores.RepairPlayerChoices();
         Player& player = stores.playerData.Record();
         player.Name = "Ann";
@@ -90,18 +77,24 @@ public:
             stores.progressInventory.AddRemoveItem({.Id = job.series});
         stores.progressInventory.FindObjectInInventory(job.series)->series.seriesStage = job.stage;
         stores.warehouse.GetSlots().at(player.CurrentVehicleInventorySlotID).vehicle = job.car;
-        Engine& engine = lane->session.GetEngine();
+        // Every race from where the first one stood in a new game, touched first on the same frame: the engine's
+        // wobble after a shift follows the game clock and the opponent follows the draws, so only then does a time
+        // depend on the car alone.
+        Engine& engine = session.GetEngine();
+        if (!start) start.emplace(engine.clock, engine.random);
+        engine.clock = start->first;
+        engine.random = start->second;
         engine.scenes.Load("Scene_Japan_Dragstrip");
-        lane->session.Seconds(0.5);
+        session.Seconds(0.5);
         if (engine.clock.FrameCount() >= firstTouch) {
             throw std::runtime_error(fmt::format("the strip is ready only after frame {}", firstTouch));
         }
-        while (engine.clock.FrameCount() < firstTouch - 1) lane->session.Frames();
+        while (engine.clock.FrameCount() < firstTouch - 1) session.Frames();
         DragRaceHandler& race = *engine.scenes.FindComponent<DragRaceHandler>();
         return Drive(race, job.driving, job.untilEveryone);
     }
 
-    const Catalogues& Content() { return catalogues.session.GetGame().stores.catalogues; }
+    const Catalogues& Content() { return session.GetGame().stores.catalogues; }
 
     /// The last race as the lines of a playtest script that does the same at the same frames.
     std::string Script() const {
@@ -121,7 +114,7 @@ private:
         EnginePhys_Main& engine = *race.playerEnginePhys;
         actions.clear();
         Act(driving == Driving::Well ? "tap Throttle" : "hold Throttle");
-        for (int frame = 0; !race.raceStarted && frame < 600; ++frame) lane->session.Frames();
+        for (int frame = 0; !race.raceStarted && frame < 600; ++frame) session.Frames();
         if (driving == Driving::Well) Act("hold Throttle");
         const bool hasNitrous = race.playerVehicleData->nitrousObject != nullptr;
         const auto finished = [&] {
@@ -131,8 +124,8 @@ private:
         for (int frame = 0; frame < 60 * 60 && !(finished() && (!untilEveryone || race.everyoneFinished)); ++frame) {
             const bool shift = driving == Driving::Well ? engine.optimalRpm >= engine.maxRPM - 100
                                                         : engine.currentRPM > engine.maxRPM * 0.9f;
-            // Through the race screen's controls, as a player's finger would: a call between frames takes effect a
-            // frame sooner than a touch.
+            // Through the race screen's controls, as a player's finger would: a call between frames starts the shift,
+            // and the wobble that follows the game clock, at another moment than a touch does.
             const bool topGear = engine.currentGear + 1 >= static_cast<int>(engine.gearRatios.size());
             // Past the line the driving controls give way to the result screen.
             if (shift && !engine.isChangingGear && !topGear && !finished()) {
@@ -142,7 +135,7 @@ private:
                 if (nitrous) Act("release Nitrous");
                 continue;
             }
-            lane->session.Frames();
+            session.Frames();
         }
         Act("release Throttle");
         Run run;
@@ -154,19 +147,21 @@ private:
     }
 
     /// What the next frame does, for `Script`.
-    void Note(const std::string& line) { actions.emplace_back(lane->session.GetEngine().clock.FrameCount() + 1, line); }
+    void Note(const std::string& line) { actions.emplace_back(session.GetEngine().clock.FrameCount() + 1, line); }
 
     void Act(const std::string& line) {
         Note(line);
         std::istringstream stream(line);
-        lane->script.Run(stream, "bench/(campaign)");
+        script.Run(stream, "bench/(campaign)");
     }
 
-    std::string gameFolder;
     int64_t firstTouch;
-    Lane catalogues;
-    std::optional<Lane> lane;
     std::vector<std::pair<int64_t, std::string>> actions;
+    TempFolder folder;
+    playtest::Session session;
+    playtest::Script script{session};
+    /// The game clock and the draws as they stood before the first race.
+    std::optional<std::pair<Clock, Random>> start;
 };
 
 /// The ids that the bench changes, as one line: the model, the engine, the induction and each bolt-on.
