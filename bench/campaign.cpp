@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -124,10 +125,10 @@ private:
         for (int frame = 0; frame < 60 * 60 && !(finished() && (!untilEveryone || race.everyoneFinished)); ++frame) {
             const bool shift = driving == Driving::Well ? engine.optimalRpm >= engine.maxRPM - 100
                                                         : engine.currentRPM > engine.maxRPM * 0.9f;
-            // Through the race screen's controls, as a player's finger would: a call between frames starts the shift,
-            // and the wobble that follows the game clock, at another moment than a touch does.
             const bool topGear = engine.currentGear + 1 >= static_cast<int>(engine.gearRatios.size());
-            // Past the line the driving controls give way to the result screen.
+            // Through the race screen's controls, as a player's finger would: a call between frames starts the shift,
+            // and the wobble that follows the game clock, at another moment than a touch does. Past the line those
+            // controls give way to the result screen.
             if (shift && !engine.isChangingGear && !topGear && !finished()) {
                 const bool nitrous = hasNitrous && engine.currentGear == 0 && !engine.nitrousOn;
                 if (nitrous) Act("hold Nitrous");
