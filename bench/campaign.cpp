@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -63,11 +64,9 @@ struct Job {
 /// The game, and a way to put any car on the line of any race.
 class Strip {
 public:
-    Strip(const std::string& gameFolder, int phase)
-        : phase(phase),
-          session{{.game = {.engine = {.dataFolder = folder.Path(), .gameFolder = gameFolder}, .meetAddress = {}}}} {
-        Play("wait 0.1");
-    }
+    Strip(const std::string& gameFolder, int64_t firstTouch)
+        : firstTouch(firstTouch),
+          session{{.game = {.engine = {.dataFolder = folder.Path(), .gameFolder = gameFolder}, .meetAddress = {}}}} {}
 
     Run Race(const Job& job) {
         Stores& stores = session.GetGame().stores;
@@ -79,12 +78,20 @@ public:
             stores.progressInventory.AddRemoveItem({.Id = job.series});
         stores.progressInventory.FindObjectInInventory(job.series)->series.seriesStage = job.stage;
         stores.warehouse.GetSlots().at(player.CurrentVehicleInventorySlotID).vehicle = job.car;
-        session.GetEngine().scenes.Load("Scene_Japan_Dragstrip");
+        // Every race from where the first one stood in a new game, touched first on the same frame: the engine's
+        // wobble after a shift follows the game clock and the opponent follows the draws, so only then does a time
+        // depend on the car alone.
+        Engine& engine = session.GetEngine();
+        if (!start) start.emplace(engine.clock, engine.random);
+        engine.clock = start->first;
+        engine.random = start->second;
+        engine.scenes.Load("Scene_Japan_Dragstrip");
         session.Seconds(0.5);
-        // Physics steps of 0.02 s fall on frames of 1/60 s in a pattern of six frames; start every race on the same
-        // one, so that a time depends on the car and not on how long the races before it took.
-        while (session.GetEngine().clock.FrameCount() % 6 != phase) session.Frames();
-        DragRaceHandler& race = *session.GetEngine().scenes.FindComponent<DragRaceHandler>();
+        if (engine.clock.FrameCount() >= firstTouch) {
+            throw std::runtime_error(fmt::format("the strip is ready only after frame {}", firstTouch));
+        }
+        while (engine.clock.FrameCount() < firstTouch - 1) session.Frames();
+        DragRaceHandler& race = *engine.scenes.FindComponent<DragRaceHandler>();
         return Drive(race, job.driving, job.untilEveryone);
     }
 
@@ -118,10 +125,16 @@ private:
         for (int frame = 0; frame < 60 * 60 && !(finished() && (!untilEveryone || race.everyoneFinished)); ++frame) {
             const bool shift = driving == Driving::Well ? engine.optimalRpm >= engine.maxRPM - 100
                                                         : engine.currentRPM > engine.maxRPM * 0.9f;
-            if (shift && !engine.isChangingGear) {
-                if (hasNitrous && engine.currentGear == 0 && !engine.nitrousOn) engine.ToggleNitrous();
-                Note("tap \"Gear up\"");
-                engine.PressGearUp();
+            const bool topGear = engine.currentGear + 1 >= static_cast<int>(engine.gearRatios.size());
+            // Through the race screen's controls, as a player's finger would: a call between frames starts the shift,
+            // and the wobble that follows the game clock, at another moment than a touch does. Past the line those
+            // controls give way to the result screen.
+            if (shift && !engine.isChangingGear && !topGear && !finished()) {
+                const bool nitrous = hasNitrous && engine.currentGear == 0 && !engine.nitrousOn;
+                if (nitrous) Act("hold Nitrous");
+                Act("tap \"Gear up\"");
+                if (nitrous) Act("release Nitrous");
+                continue;
             }
             session.Frames();
         }
@@ -137,21 +150,19 @@ private:
     /// What the next frame does, for `Script`.
     void Note(const std::string& line) { actions.emplace_back(session.GetEngine().clock.FrameCount() + 1, line); }
 
-    void Play(const std::string& lines) {
-        std::istringstream stream(lines);
+    void Act(const std::string& line) {
+        Note(line);
+        std::istringstream stream(line);
         script.Run(stream, "bench/(campaign)");
     }
 
-    void Act(const std::string& line) {
-        Note(line);
-        Play(line);
-    }
-
-    int phase;
+    int64_t firstTouch;
     std::vector<std::pair<int64_t, std::string>> actions;
     TempFolder folder;
     playtest::Session session;
     playtest::Script script{session};
+    /// The game clock and the draws as they stood before the first race.
+    std::optional<std::pair<Clock, Random>> start;
 };
 
 /// The ids that the bench changes, as one line: the model, the engine, the induction and each bolt-on.
@@ -175,7 +186,7 @@ Vehicle FromCarKey(const Catalogues& all, std::istream& key) {
 class Pit {
 public:
     /// Call before anything else in the program starts a thread or a game.
-    Pit(const std::string& gameFolder, int phase, int workers) {
+    Pit(const std::string& gameFolder, int64_t firstTouch, int workers) {
         for (int i = 0; i < workers; ++i) {
             int jobs[2], runs[2];
             if (pipe(jobs) != 0 || pipe(runs) != 0) throw std::runtime_error("no pipe for a worker");
@@ -185,7 +196,7 @@ public:
                 for (const Child& other : children) close(fileno(other.jobs)), close(fileno(other.runs));
                 close(jobs[1]);
                 close(runs[0]);
-                Serve(gameFolder, phase, jobs[0], runs[1]);
+                Serve(gameFolder, firstTouch, jobs[0], runs[1]);
                 _exit(0);
             }
             close(jobs[0]);
@@ -236,10 +247,10 @@ private:
         FILE *jobs, *runs;
     };
 
-    static void Serve(const std::string& gameFolder, int phase, int jobs, int runs) {
+    static void Serve(const std::string& gameFolder, int64_t firstTouch, int jobs, int runs) {
         FILE* in = fdopen(jobs, "r");
         FILE* out = fdopen(runs, "w");
-        Strip strip(gameFolder, phase);
+        Strip strip(gameFolder, firstTouch);
         char buffer[512];
         while (std::fgets(buffer, sizeof buffer, in)) {
             std::istringstream line(buffer);
@@ -747,10 +758,10 @@ int main(int argc, char** argv) {
     command.add_option("--game-folder", gameFolder, "the folder that holds content/ and assets/");
     int workers = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
     command.add_option("--workers", workers, "games racing at once");
-    // Where a new player's first race falls in the pattern of physics steps, so that the bench and that race agree.
-    int phase = 2;
-    command.add_option("--phase", phase, "the frame of six on which each race's first touch comes")
-        ->check(CLI::Range(0, 5));
+    // The frame of a new game on which a new player who follows the tutorial first touches the throttle.
+    int64_t firstTouch = 98;
+    command.add_option("--first-touch", firstTouch, "the frame of a new game on which each race's first touch comes")
+        ->check(CLI::Range(60, 100'000));
     int scriptModel = 0;
     command.add_option("--script", scriptModel, "races only that stock model's quarter, and prints a playtest script");
     bool tablesOnly = false;
@@ -760,14 +771,14 @@ int main(int argc, char** argv) {
     SetConsoleLogLevel(LogLevel::Silent);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (scriptModel > 0) {
-        Strip strip(gameFolder, phase);
+        Strip strip(gameFolder, firstTouch);
         const Run run = strip.Race({NewCar(strip.Content().vehicles[scriptModel], ""), 1, 0, Driving::Well});
         fmt::print("# {:.3f}s on the bench\n{}", run.time, strip.Script());
         return 0;
     }
     // The workers first, while this process has no thread and no game.
-    Pit pit(gameFolder, phase, workers);
-    Strip catalogues(gameFolder, phase);
+    Pit pit(gameFolder, firstTouch, workers);
+    Strip catalogues(gameFolder, firstTouch);
     const Catalogues& all = catalogues.Content();
     const double ms = bench::Milliseconds([&] {
         PrintModels(pit, all);

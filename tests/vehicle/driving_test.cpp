@@ -178,7 +178,8 @@ TEST_F(DrivingTest, FullyBuiltTheDearerModelIsQuickerOverBothDistances) {
         for (const VehicleObject* model : models) {
             SCOPED_TRACE(fmt::format("{} over {} m", model->data.Name, distance));
             const float seconds = Race(FullBuild(model->data.Id), {.distance = distance}).seconds;
-            EXPECT_LT(seconds, std::exchange(before, seconds));
+            // By three frames at least, or on the result screen the dearer car is barely ahead.
+            EXPECT_LT(seconds, std::exchange(before, seconds) - 3.0f / 60);
         }
     }
 }
