@@ -7,6 +7,12 @@
 
 namespace holeshot {
 
+/// Where a store keeps its file, and the token that scrambles it. Both are part of the file format.
+struct StoreFile {
+    std::string name;
+    std::string token;
+};
+
 struct PlayerObject {
     Player data;
 };

@@ -19,10 +19,13 @@ inline constexpr const char* kStarterName = "Sorry for bugs :(";
 
 struct Stores;
 
-/// How the whole state treats one store. Saving, loading and clearing everything read this one table; each store
-/// names its own file and token.
+/// One store's file, and how the whole state treats it. The stores take their files from this one table, and saving,
+/// loading and clearing everything read it.
 struct StoreRow {
     Store& (*of)(Stores&);
+    /// Both are part of the file format.
+    const char* file;
+    const char* token;
     /// Saved and loaded with the whole state, in the table's order.
     bool wholeState;
     /// Emptied for a new account.

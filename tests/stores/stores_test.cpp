@@ -38,39 +38,41 @@ TEST_F(StoresTest, FilesHaveTheirNamesTokensAndKeys) {
     Stores& s = *stores;
     KitInventory& kits = *catalogues.vehicles[14].kitInventory;
     const Format formats[] = {
-        {s.playerData, "polydat.json", "[a-z]{8}", nullptr},
-        {s.settingsData, "pitlane42.json", "[a-z0-9]{9}", nullptr},
-        {s.warehouse, "warrant.json", "[a-z0-9]{12}", R"("vehicle":{"Name":"New Car","Id":0,"Mileage":0,)",
+        {s.playerData, "polydat.json", "redlines", nullptr},
+        {s.settingsData, "pitlane42.json", "pitlane42", nullptr},
+        {s.warehouse, "warrant.json", "lockup24hour", R"("vehicle":{"Name":"New Car","Id":0,"Mileage":0,)",
          grow(s.warehouse)},
-        {s.windowTintInventory, "wind.json", "[a-z0-9]{11}", R"("windowTint":{"Id":0},"amount":0})",
+        {s.windowTintInventory, "wind.json", "smokedglas5", R"("windowTint":{"Id":0},"amount":0})",
          grow(s.windowTintInventory)},
-        {s.tireDesignInventory, "grip.json", "[0-9]{9}", R"("tireDesign")", grow(s.tireDesignInventory)},
-        {s.spoilerInventory, "pants.json", "[a-z]{11}", R"("spoiler")", grow(s.spoilerInventory)},
-        {s.rimInventory, "base.json", "[a-z]{5}", R"("rim")", grow(s.rimInventory)},
-        {s.inductionInventory, "duct.json", "[A-Za-z]{8}", R"("induction")", grow(s.inductionInventory)},
-        {s.engineInventory, "enginePhys.json", "[a-z0-9]{6}", R"("engine")", grow(s.engineInventory)},
-        {s.boltOnInventory, "lighting.json", "[a-z]{26}", R"("boltOn")", grow(s.boltOnInventory)},
-        {s.paintInventory, "colors.json", "[a-z]{11}", R"("paint")", grow(s.paintInventory)},
-        {s.neonInventory, "tokyo.json", "[A-Za-z]{36}", R"("neon")", grow(s.neonInventory)},
-        {s.liveryInventory, "wrapper.json", "[a-z]{16}", R"("livery")", grow(s.liveryInventory)},
-        {s.exhaustTipInventory, "exit.json", "[A-Za-z]{10}", R"("exhaustTip")", grow(s.exhaustTipInventory)},
-        {s.accessoryInventory, "misc.json", "[a-z0-9]{7}", R"("accessory")", grow(s.accessoryInventory)},
-        {s.flameInventory, "ember.json", "[a-z]{5}", R"("flame")", grow(s.flameInventory)},
-        {kits, "batch98.json", "[a-z0-9]{8}", R"("kit")", grow(kits)},
-        {s.inbox, "cameras.json", "[a-z]{4}", R"("inboxData":{"Name":"","InboxDesc":"","Ont":"","DateRecieved":"",)",
+        {s.tireDesignInventory, "grip.json", "225451795", R"("tireDesign")", grow(s.tireDesignInventory)},
+        {s.spoilerInventory, "pants.json", "downforcing", R"("spoiler")", grow(s.spoilerInventory)},
+        {s.rimInventory, "base.json", "alloy", R"("rim")", grow(s.rimInventory)},
+        {s.inductionInventory, "duct.json", "BoostUps", R"("induction")", grow(s.inductionInventory)},
+        {s.engineInventory, "enginePhys.json", "crank8", R"("engine")", grow(s.engineInventory)},
+        {s.boltOnInventory, "lighting.json", "tightenuntilitgoesloosenow", R"("boltOn")", grow(s.boltOnInventory)},
+        {s.paintInventory, "colors.json", "wetclearcot", R"("paint")", grow(s.paintInventory)},
+        {s.neonInventory, "tokyo.json", "GlowUnderTheSillsAlongTheHarbourRoad", R"("neon")", grow(s.neonInventory)},
+        {s.liveryInventory, "wrapper.json", "stripesandflames", R"("livery")", grow(s.liveryInventory)},
+        {s.exhaustTipInventory, "exit.json", "BurntTipTi", R"("exhaustTip")", grow(s.exhaustTipInventory)},
+        {s.accessoryInventory, "misc.json", "bulbs12", R"("accessory")", grow(s.accessoryInventory)},
+        {s.flameInventory, "ember.json", "ember", R"("flame")", grow(s.flameInventory)},
+        {kits, "batch98.json", "widebod1", R"("kit")", grow(kits)},
+        {s.inbox, "cameras.json", "post", R"("inboxData":{"Name":"","InboxDesc":"","Ont":"","DateRecieved":"",)",
          grow(s.inbox)},
-        {s.achievementInventory, "achiever.json", "[a-z]{15}", R"("achievement":{"Id":0,"unlocked":false,)",
+        {s.achievementInventory, "achiever.json", "trophiesonshelf", R"("achievement":{"Id":0,"unlocked":false,)",
          grow(s.achievementInventory)},
-        {s.progressInventory, "eventsV2.json", "[A-Za-z]{17}", R"("series":{"Id":0,"seriesStage":0,"completed":false,)",
-         grow(s.progressInventory)},
-        {s.crateInventory, "cubes.json", "[a-z]{8}", R"("crate":{"Id":0},"cratesOpened":0})", grow(s.crateInventory)},
+        {s.progressInventory, "eventsV2.json", "QuarterMileAtOnce",
+         R"("series":{"Id":0,"seriesStage":0,"completed":false,)", grow(s.progressInventory)},
+        {s.crateInventory, "cubes.json", "crowbars", R"("crate":{"Id":0},"cratesOpened":0})", grow(s.crateInventory)},
         {s.customLiveryInventory, "customlivery.json", "", R"("isEquipped":false,"customLivery":{"LiveryName":)",
          grow(s.customLiveryInventory)},
     };
+    // Every store of the table, and one body-kit store.
+    EXPECT_EQ(std::size(formats), StoreTable().size() + 1);
     for (const auto& [store, file, token, slot, addSlot] : formats) {
         SCOPED_TRACE(file);
         EXPECT_EQ(store.filePath, folder / file);
-        EXPECT_THAT(store.token, testing::MatchesRegex(token));
+        EXPECT_EQ(store.token, token);
         if (!slot) continue;
         // A record without its keys is damaged, so a new slot has to be written.
         WriteJson(store, R"({"Slots":[{}]})");

@@ -38,8 +38,8 @@ void CustomLiverySlot::UpdateSlot(CustomLivery record, std::vector<int> layerIds
     });
 }
 
-CustomLiveryInventory::CustomLiveryInventory(DataHandler& codec, Random& random)
-    : SlotStore(codec, "customlivery.json", /*token=*/""), random(random) {
+CustomLiveryInventory::CustomLiveryInventory(DataHandler& codec, const StoreFile& file, Random& random)
+    : SlotStore(codec, file), random(random) {
     complainOfSave = [](const std::string&, std::string_view reason) { LogError("SaveAsync Error: {}", reason); };
     complainOfLoad = [](const std::string&, std::string_view reason) { LogError("LoadAsync Error: {}", reason); };
     IncreaseSlotCapacity(1);

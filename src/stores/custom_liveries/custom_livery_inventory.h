@@ -42,7 +42,7 @@ struct CustomLiverySlot : UpdateHooks<CustomLiverySlot> {
 /// A livery's id is its position, and slot 0 is a placeholder that is never shown.
 class CustomLiveryInventory : public SlotStore<CustomLiverySlot> {
 public:
-    CustomLiveryInventory(DataHandler& codec, Random& random);
+    CustomLiveryInventory(DataHandler& codec, const StoreFile& file, Random& random);
 
     Task<bool> Load() override;
     /// Does not save.
