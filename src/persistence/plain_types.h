@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "persistence/player.h"
 
 // Types that only carry fields.
@@ -15,13 +14,6 @@ struct StoreFile {
 
 struct PlayerObject {
     Player data;
-};
-
-struct PlayerDataOld : Component {
-    std::string username = "user";
-    int level = 1;
-    int xp = 0, yearJoined = 0, monthJoined = 0, dayJoined = 0, playtimeMinutes = 0, milesDriven = 0;
-    int racesWon = 0, racesLost = 0, curCash = 0, curGems = 0, tickets = 0;
 };
 
 struct Settings {

@@ -71,7 +71,7 @@ std::vector<Store*> Stores::Where(bool StoreRow::*pick) {
     return picked;
 }
 
-Stores::Stores(DataHandler& codec, Catalogues& all, Random& random)
+Stores::Stores(DataHandler& codec, Catalogues& all, Random& random, TextureMaker makeTexture)
     : codec(codec),
       catalogues(all),
       playerData(codec, FileOf<&Stores::playerData>(), all.levels),
@@ -87,7 +87,7 @@ Stores::Stores(DataHandler& codec, Catalogues& all, Random& random)
       paintInventory(codec, FileOf<&Stores::paintInventory>(), all.paints),
       windowTintInventory(codec, FileOf<&Stores::windowTintInventory>(), all.windowTints),
       liveryInventory(codec, FileOf<&Stores::liveryInventory>(), all.liveries),
-      customLiveryInventory(codec, FileOf<&Stores::customLiveryInventory>(), random),
+      customLiveryInventory(codec, FileOf<&Stores::customLiveryInventory>(), random, std::move(makeTexture)),
       rimInventory(codec, FileOf<&Stores::rimInventory>(), all.rims),
       tireDesignInventory(codec, FileOf<&Stores::tireDesignInventory>(), all.tireDesigns),
       flameInventory(codec, FileOf<&Stores::flameInventory>(), all.flames),

@@ -41,7 +41,7 @@ std::span<const StoreRow> StoreTable();
 /// Everything that the player owns, for the length of a run.
 struct Stores {
     /// Gives each model in `catalogues` its kit store.
-    Stores(DataHandler& codec, Catalogues& catalogues, Random& random);
+    Stores(DataHandler& codec, Catalogues& catalogues, Random& random, TextureMaker makeTexture);
 
     /// Gives an empty warehouse the starter car, and points the player's choices at things that exist.
     void RepairPlayerChoices();

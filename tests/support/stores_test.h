@@ -5,6 +5,8 @@
 
 namespace holeshot {
 
+inline TexturePtr MakeTexture(Bitmap pixels) { return Texture::Create(std::move(pixels)); }
+
 /// The real catalogues and stores on an empty data folder. Nothing is drawn.
 class StoresTest : public EngineTest {
 protected:
@@ -13,7 +15,7 @@ protected:
     /// Forgets everything that is not in a file, as quitting does.
     Stores& Reopen() {
         engine.files.Drain();
-        return stores.emplace(codec, catalogues, engine.random);
+        return stores.emplace(codec, catalogues, engine.random, MakeTexture);
     }
 
     std::string ReadJson(const Store& store) {
@@ -26,7 +28,7 @@ protected:
     const std::unique_ptr<Content> content = LoadContent(engine);
     Catalogues& catalogues = content->catalogues;
     DataHandler codec{engine.files, folder.Path()};
-    std::optional<Stores> stores{std::in_place, codec, catalogues, engine.random};
+    std::optional<Stores> stores{std::in_place, codec, catalogues, engine.random, MakeTexture};
 };
 
 }  // namespace holeshot

@@ -38,8 +38,9 @@ void CustomLiverySlot::UpdateSlot(CustomLivery record, std::vector<int> layerIds
     });
 }
 
-CustomLiveryInventory::CustomLiveryInventory(DataHandler& codec, const StoreFile& file, Random& random)
-    : SlotStore(codec, file), random(random) {
+CustomLiveryInventory::CustomLiveryInventory(DataHandler& codec, const StoreFile& file, Random& random,
+                                             TextureMaker makeTexture)
+    : SlotStore(codec, file), random(random), makeTexture(std::move(makeTexture)) {
     complainOfSave = [](const std::string&, std::string_view reason) { LogError("SaveAsync Error: {}", reason); };
     complainOfLoad = [](const std::string&, std::string_view reason) { LogError("LoadAsync Error: {}", reason); };
     IncreaseSlotCapacity(1);
@@ -81,7 +82,7 @@ bool CustomLiveryInventory::SaveTexture(const Bitmap& pixels, int slotId, int la
         return false;
     }
     unwritten[*path] = png;
-    if (composite) composites[*path] = Texture::Create(pixels);
+    if (composite) composites[*path] = makeTexture(pixels);
     return true;
 }
 
@@ -111,7 +112,7 @@ bool CustomLiveryInventory::LoadTexture(int slotId, int layerIndex, bool composi
     }
     if (texture) return true;
     Log("Uh oh, file not found! Generating blank layer");
-    texture = Texture::Create(kLiveryWidth, kLiveryHeight);
+    texture = makeTexture(Bitmap(kLiveryWidth, kLiveryHeight));
     return false;
 }
 
@@ -124,9 +125,9 @@ TexturePtr CustomLiveryInventory::Composite(int slotId) {
     return composites[*path] = texture;
 }
 
-TexturePtr CustomLiveryInventory::DecodePNG(std::string_view bytes) {
+TexturePtr CustomLiveryInventory::DecodePNG(std::string_view bytes) const {
     auto pixels = DecodeLivery(bytes);
-    return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
+    return pixels ? makeTexture(std::move(*pixels)) : nullptr;
 }
 
 std::optional<std::string> CustomLiveryInventory::ImagePath(int slotId, int layerIndex, bool composite) {
