@@ -3,7 +3,7 @@
 
 #include "persistence/player_data.h"
 #include "persistence/settings_data.h"
-#include "support/engine_test.h"
+#include "support/files_test.h"
 #include "support/log_capture.h"
 
 namespace holeshot {
@@ -15,17 +15,14 @@ using namespace std::string_literals;
 const StoreFile kPlayerFile{"polydat.json", "redlines"};
 const StoreFile kSettingsFile{"pitlane42.json", "pitlane42"};
 
-class CodecTest : public EngineTest {
+class CodecTest : public FilesTest {
 protected:
-    ~CodecTest() override { engine.Quit(); }
-
     Player Stored() {
         PlayerData fresh(codec, kPlayerFile, levels);
         EXPECT_TRUE(Finish(fresh.Load()));
         return fresh.Record();
     }
 
-    DataHandler codec{engine.files, folder.Path()};
     LevelAlgoData levels;
     PlayerData store{codec, kPlayerFile, levels};
     Player& player = store.Record();
@@ -107,7 +104,7 @@ TEST_F(CodecTest, SavesKeepTheirMomentAndTheirOrder) {
         store.Save();
     }
     player.CurrencyCash = 999;
-    engine.Quit();
+    files.Drain();
     EXPECT_EQ(Stored().CurrencyCash, 20);
 }
 

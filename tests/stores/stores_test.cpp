@@ -1,9 +1,47 @@
-#include "support/stores_test.h"
+#include "stores/stores.h"
 
+#include "support/files_test.h"
 #include "support/log_capture.h"
 
 namespace holeshot {
 namespace {
+
+/// As small as these tests need: fifteen car models, each of its own number, and the achievements' none entry.
+struct SmallCatalogues : Catalogues {
+    SmallCatalogues() {
+        for (int id = 0; id < 15; ++id) vehicles.objects.emplace_back().data.Id = id;
+        achievements.objects.emplace_back().data.Id = 0;
+    }
+};
+
+/// The stores on an empty data folder. The pictures that they would draw are kept as pixels.
+class StoresTest : public FilesTest {
+protected:
+    /// Forgets everything that is not in a file, as quitting does.
+    Stores& Reopen() {
+        files.Drain();
+        return stores.emplace(codec, catalogues, random, MakeTexture());
+    }
+
+    std::string ReadJson(const Store& store) {
+        return DataHandler::EncryptDecrypt(ReadFile(store.filePath), store.token);
+    }
+    void WriteJson(const Store& store, std::string_view json) {
+        WriteFile(store.filePath, DataHandler::EncryptDecrypt(json, store.token));
+    }
+
+    TextureMaker MakeTexture() {
+        return [this](Bitmap pixels) {
+            pictures.push_back(std::move(pixels));
+            return nullptr;
+        };
+    }
+
+    std::vector<Bitmap> pictures;
+    SmallCatalogues catalogues;
+    Random random{1};
+    std::optional<Stores> stores{std::in_place, codec, catalogues, random, MakeTexture()};
+};
 
 TEST_F(StoresTest, ItemsComeAndGoWithoutGoingNegative) {
     struct Change {
@@ -142,7 +180,7 @@ TEST_F(StoresTest, AbsurdTuneValuesGoBackToStockAndTheFileIsKept) {
         std::filesystem::remove(stores->warehouse.filePath + ".damaged");
 
         ASSERT_TRUE(Finish(Reopen().warehouse.Load()));
-        engine.files.Drain();
+        files.Drain();
         EXPECT_EQ(get(stores->warehouse.GetSlots()[0].vehicle), get(mended ? stock : car));
         EXPECT_EQ(FileExists(stores->warehouse.filePath + ".damaged"), mended);
     }
@@ -153,7 +191,7 @@ TEST_F(StoresTest, OnlyTheFirstCarOfAModelClearsItsKits) {
     for (const int kept : {0, 1}) {
         kits.AddRemoveItem({2}, 1);
         stores->warehouse.AddCarByIndex(false, "Car", 3, catalogues.rims);
-        Frames();
+        files.Drain();
         EXPECT_EQ(kits.AmountOf({2}), kept);
         // Whatever commits the car writes the kits with it, as the ledger does.
         ASSERT_TRUE(Finish(kits.Save()));
@@ -194,7 +232,7 @@ TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
     CustomLiveryInventory& liveries = stores->customLiveryInventory;
     // The same draws twice over.
     for (int time = 0; time < 2; ++time) {
-        engine.random = Random(7);
+        random = Random(7);
         liveries.AddCustomLiveryToInventory(2, "Mine");
     }
     auto& slots = liveries.GetSlots();
@@ -204,6 +242,7 @@ TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
     const Bitmap picture(kLiveryWidth, kLiveryHeight, {1, 2, 3, 4});
     TexturePtr texture;
     EXPECT_TRUE(liveries.SaveTexture(picture, 1, 1, false) && liveries.LoadTexture(1, 1, false, texture));
+    EXPECT_EQ(pictures.back(), picture);
     EXPECT_FALSE(liveries.SaveTexture(picture, 1, 2, false) || liveries.SaveTexture(picture, 9, 0, true));
     slots[2].customLivery.LiveryHash = "../escaped";
     {
@@ -217,7 +256,7 @@ TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
          {EncodePng(picture).substr(0, 60), EncodePng(Bitmap(2000, 128)), EncodePng(Bitmap(8, 200))}) {
         WriteFile(composite, bad);
         EXPECT_FALSE(liveries.LoadTexture(1, 0, true, texture));
-        EXPECT_EQ(texture->Size(), Vec2i(kLiveryWidth, kLiveryHeight));
+        EXPECT_EQ(pictures.back().Size(), Vec2i(kLiveryWidth, kLiveryHeight));
     }
     // A picture is written with the index, and the damaged one it replaces is kept.
     EXPECT_TRUE(liveries.SaveTexture(picture, 1, 0, true));

@@ -99,18 +99,21 @@ std::optional<DataHandler::Staged> CustomLiveryInventory::Stage() {
 
 bool CustomLiveryInventory::LoadTexture(int slotId, int layerIndex, bool composite, TexturePtr& texture) {
     const auto path = ImagePath(slotId, layerIndex, composite);
-    texture = nullptr;
+    std::optional<Bitmap> pixels;
     try {
         const auto waiting = path ? unwritten.find(*path) : unwritten.end();
         if (waiting != unwritten.end()) {
-            texture = DecodePNG(waiting->second);
+            pixels = DecodeLivery(waiting->second);
         } else if (path && FileExists(*path)) {
-            texture = DecodePNG(ReadFile(*path));
+            pixels = DecodeLivery(ReadFile(*path));
         }
     } catch (const std::system_error& error) {
         complainOfLoad(*path, error.what());
     }
-    if (texture) return true;
+    if (pixels) {
+        texture = makeTexture(std::move(*pixels));
+        return true;
+    }
     Log("Uh oh, file not found! Generating blank layer");
     texture = makeTexture(Bitmap(kLiveryWidth, kLiveryHeight));
     return false;
@@ -123,11 +126,6 @@ TexturePtr CustomLiveryInventory::Composite(int slotId) {
     TexturePtr texture;
     LoadTexture(slotId, 0, /*composite=*/true, texture);
     return composites[*path] = texture;
-}
-
-TexturePtr CustomLiveryInventory::DecodePNG(std::string_view bytes) const {
-    auto pixels = DecodeLivery(bytes);
-    return pixels ? makeTexture(std::move(*pixels)) : nullptr;
 }
 
 std::optional<std::string> CustomLiveryInventory::ImagePath(int slotId, int layerIndex, bool composite) {

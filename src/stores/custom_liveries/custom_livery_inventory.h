@@ -68,8 +68,6 @@ public:
     std::optional<DataHandler::Staged> Stage() override;
 
 private:
-    /// Null when the bytes are damaged or the picture is larger than a livery.
-    TexturePtr DecodePNG(std::string_view bytes) const;
     /// Nothing when the slot or layer does not exist, or when its name is not safe in a path.
     std::optional<std::string> ImagePath(int slotId, int layerIndex, bool composite);
     int UnusedNumber(int low);
