@@ -23,13 +23,6 @@ protected:
         return stores.emplace(codec, catalogues, random, MakeTexture());
     }
 
-    std::string ReadJson(const Store& store) {
-        return DataHandler::EncryptDecrypt(ReadFile(store.filePath), store.token);
-    }
-    void WriteJson(const Store& store, std::string_view json) {
-        WriteFile(store.filePath, DataHandler::EncryptDecrypt(json, store.token));
-    }
-
     TextureMaker MakeTexture() {
         return [this](Bitmap pixels) {
             pictures.push_back(std::move(pixels));

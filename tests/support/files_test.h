@@ -7,7 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/base/temp_folder.h"
 #include "engine/tasks/worker.h"
-#include "persistence/data_handler.h"
+#include "persistence/store.h"
 
 namespace holeshot {
 
@@ -21,6 +21,15 @@ protected:
     T Finish(Task<T> task) {
         files.Drain();
         return task.Result();
+    }
+
+    /// What a store's file holds, unscrambled.
+    std::string ReadJson(const Store& store) {
+        return DataHandler::EncryptDecrypt(ReadFile(store.filePath), store.token);
+    }
+    /// Puts `json` into a store's file, scrambled.
+    void WriteJson(const Store& store, std::string_view json) {
+        WriteFile(store.filePath, DataHandler::EncryptDecrypt(json, store.token));
     }
 
     TempFolder folder;

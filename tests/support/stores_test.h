@@ -18,13 +18,6 @@ protected:
         return stores.emplace(codec, catalogues, engine.random, MakeTexture);
     }
 
-    std::string ReadJson(const Store& store) {
-        return DataHandler::EncryptDecrypt(ReadFile(store.filePath), store.token);
-    }
-    void WriteJson(const Store& store, std::string_view json) {
-        WriteFile(store.filePath, DataHandler::EncryptDecrypt(json, store.token));
-    }
-
     const std::unique_ptr<Content> content = LoadContent(engine);
     Catalogues& catalogues = content->catalogues;
     DataHandler codec{engine.files, folder.Path()};
