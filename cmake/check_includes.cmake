@@ -1,6 +1,7 @@
 # cmake -DROOT=FOLDER -P check_includes.cmake
 # Fails on an include against the folder order: a folder of src/ includes only from the rows above it, and the six
-# areas of one row not from one another. Only engine/ includes the device libraries, and no header includes JSON.
+# areas of one row not from one another. Only engine/ includes the device libraries, persistence/ and stores/ take from
+# engine/ only its device-free base/ and tasks/, and no header includes JSON.
 set(rows engine persistence stores core vehicle "racing world garage livery meta lobby" scenes lobby_service app)
 set(row 0)
 foreach(folders ${rows})
@@ -28,6 +29,8 @@ foreach(source ${sources})
             set(wrong "${own}/ may not include from ${top}/")
         elseif(header MATCHES "${device_libraries}" AND NOT own STREQUAL "engine")
             set(wrong "only engine/ includes SDL, GL, Bullet, OpenAL, ENet and curl")
+        elseif(own MATCHES "^(persistence|stores)$" AND top STREQUAL "engine" AND NOT header MATCHES "^engine/(base|tasks)/")
+            set(wrong "${own}/ needs no device, so it takes only engine/base and engine/tasks")
         elseif(header MATCHES "^nlohmann/" AND source MATCHES "\\.h$")
             set(wrong "JSON belongs in a .cpp, not a header")
         endif()

@@ -14,7 +14,8 @@ Game::Game(const GameOptions& options, std::unique_ptr<Platform> platform)
       engine(options.engine, std::move(platform)),
       content(LoadContent(engine)),
       codec(engine.files, options.engine.dataFolder),
-      stores(codec, content->catalogues, engine.random) {
+      stores(codec, content->catalogues, engine.random,
+             [](Bitmap pixels) { return Texture::Create(std::move(pixels)); }) {
     engine.lobbyService.locate = [this] { return lobbyFinder.Locate(); };
     state.meetAddress = options.meetAddress;
     RegisterScenes(engine.scenes, state);

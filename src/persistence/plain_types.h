@@ -1,21 +1,19 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "persistence/player.h"
 
 // Types that only carry fields.
 
 namespace holeshot {
 
-struct PlayerObject {
-    Player data;
+/// Where a store keeps its file, and the token that scrambles it. Both are part of the file format.
+struct StoreFile {
+    std::string name;
+    std::string token;
 };
 
-struct PlayerDataOld : Component {
-    std::string username = "user";
-    int level = 1;
-    int xp = 0, yearJoined = 0, monthJoined = 0, dayJoined = 0, playtimeMinutes = 0, milesDriven = 0;
-    int racesWon = 0, racesLost = 0, curCash = 0, curGems = 0, tickets = 0;
+struct PlayerObject {
+    Player data;
 };
 
 struct Settings {

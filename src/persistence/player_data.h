@@ -27,8 +27,8 @@ struct PlayerContainer {
 /// The store of the one player record, which stays at the same address for the whole run.
 class PlayerData : public StoreOf<PlayerContainer> {
 public:
-    PlayerData(DataHandler& codec, const LevelAlgoData& levelAlgo)
-        : StoreOf(codec, "polydat.json", "redlines"), levelAlgo(levelAlgo) {}
+    PlayerData(DataHandler& codec, const StoreFile& file, const LevelAlgoData& levelAlgo)
+        : StoreOf(codec, file), levelAlgo(levelAlgo) {}
 
     PlayerSlot& DataSlot() { return Container.Player; }
     Player& Record() { return DataSlot().player; }

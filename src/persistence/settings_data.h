@@ -26,12 +26,9 @@ struct SettingsContainer {
 
 class SettingsData : public StoreOf<SettingsContainer> {
 public:
-    explicit SettingsData(DataHandler& codec) : StoreOf(codec, std::string(kToken) + ".json", kToken) {}
+    using StoreOf::StoreOf;
 
     SettingData& Record() { return Container.Settings; }
-
-private:
-    static constexpr const char* kToken = "pitlane42";
 };
 
 }  // namespace holeshot

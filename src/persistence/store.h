@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "persistence/data_handler.h"
+#include "persistence/plain_types.h"
 
 namespace holeshot {
 
@@ -16,8 +17,8 @@ Task<bool> CommitTogether(DataHandler& codec, std::vector<Store*> stores);
 /// Player state that is kept in one file. Stores live for the whole run, and so do their saves.
 class Store {
 public:
-    Store(DataHandler& codec, const std::string& fileName, std::string token)
-        : filePath(codec.PathOf(fileName)), token(std::move(token)), codec(codec) {}
+    Store(DataHandler& codec, const StoreFile& file)
+        : filePath(codec.PathOf(file.name)), token(file.token), codec(codec) {}
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
     virtual ~Store() = default;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace holeshot {
+
+/// A picture of the screens. The catalogues only hand it on, so that the stores need no graphics.
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
 
 /// Null when `index` lies outside the list.
 template <class T>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "stores/inbox/inbox_inventory.h"
 
-// Types that only carry fields, or do nothing.
+// Types that only carry fields.
 
 namespace holeshot {
 
@@ -11,10 +10,6 @@ struct InboxObject {
     InboxItem CreateVehicle() const { return {}; }
 
     InboxItem data;
-};
-
-struct AchievementHandler : Component {
-    void CheckAchievements() {}
 };
 
 }  // namespace holeshot

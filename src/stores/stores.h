@@ -19,10 +19,13 @@ inline constexpr const char* kStarterName = "Sorry for bugs :(";
 
 struct Stores;
 
-/// How the whole state treats one store. Saving, loading and clearing everything read this one table; each store
-/// names its own file and token.
+/// One store's file, and how the whole state treats it. The stores take their files from this one table, and saving,
+/// loading and clearing everything read it.
 struct StoreRow {
     Store& (*of)(Stores&);
+    /// Both are part of the file format.
+    const char* file;
+    const char* token;
     /// Saved and loaded with the whole state, in the table's order.
     bool wholeState;
     /// Emptied for a new account.
@@ -38,7 +41,7 @@ std::span<const StoreRow> StoreTable();
 /// Everything that the player owns, for the length of a run.
 struct Stores {
     /// Gives each model in `catalogues` its kit store.
-    Stores(DataHandler& codec, Catalogues& catalogues, Random& random);
+    Stores(DataHandler& codec, Catalogues& catalogues, Random& random, TextureMaker makeTexture);
 
     /// Gives an empty warehouse the starter car, and points the player's choices at things that exist.
     void RepairPlayerChoices();

@@ -19,10 +19,13 @@ namespace {
 /// A journey played by the real game, stopped with SIGKILL just before a chosen step of its file work.
 struct Kills {
     const char* journey;
-    /// Null for every replacement of a file into its place; otherwise this many steps of any kind, drawn at random.
+    /// Null for every replacement of a file into its place, kEveryStep for every step of any kind past the new account,
+    /// and otherwise this many steps past it, drawn at random.
     int randomSteps;
     int shards;
 };
+
+constexpr int kEveryStep = -1;
 
 // Under the sanitizers every run is several times slower, so they see one stop in eight.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -33,6 +36,9 @@ constexpr int kThinning = 1;
 
 constexpr Kills kKills[] = {
     {"career", 0, 16},
+    // A livery slot bought, then its layers, composite and index saved with the money as one: before each write,
+    // rename and journal, since a picture written outside the transaction shows only between them.
+    {"livery", kEveryStep, 4},
     // 500 moments inside purchases, sales and rewards.
     {"cosmetics", 80, 4},
     {"performance", 70, 4},
@@ -176,6 +182,10 @@ TEST_P(JourneyKillTest, LeavesEveryFileAsBeforeOrAfterAWholeSave) {
         Random random(std::hash<std::string_view>{}(kills.journey));
         for (int draw = 0; draw < kills.randomSteps; ++draw) {
             stops.push_back(random.Range(static_cast<int>(accountSteps) + 1, static_cast<int>(trace.steps.size()) + 1));
+        }
+        for (long long step = accountSteps + 1; kills.randomSteps == kEveryStep && step <= std::ssize(trace.steps);
+             ++step) {
+            stops.push_back(step);
         }
     }
 

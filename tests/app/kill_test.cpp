@@ -17,7 +17,7 @@ using KillTest = StoresTest;
     Worker files(1);
     DataHandler codec(files, folder);
     Random random(seed);
-    Stores stores(codec, catalogues, random);
+    Stores stores(codec, catalogues, random, MakeTexture);
     stores.playerData.Record().accountCreated = true;
     stores.customLiveryInventory.AddCustomLiveryToInventory(1, "Mine");
     for (bool first = true;; first = false) {
@@ -53,7 +53,7 @@ TEST_F(KillTest, DyingInTheMiddleOfASaveLeavesEveryFileLoadable) {
         const LogCapture log;
         Worker files(1);
         DataHandler reader(files, folder.Path());
-        Stores loaded(reader, catalogues, engine.random);
+        Stores loaded(reader, catalogues, engine.random, MakeTexture);
         LoadWholeState(loaded);
         files.Drain();
         ASSERT_EQ(log.Count("Failed") + log.Count("Error"), 0) << "round " << round;

@@ -129,6 +129,18 @@ TEST_F(Books, TheBoothPutsABoughtPaintBackAndMixesOnlyColoursTheShopDoesNotSell)
     EXPECT_EQ(GetStores().paintInventory.AmountOf({IdOf(paints, "Signal Red")}), 0);
 }
 
+TEST_F(Books, ABoothColourThatCannotBeWrittenLeavesTheCarAsItLooked) {
+    const int paint = CurrentCar().PaintID;
+    Play("tap \"Paint booth\"\nuntil \"Body paint\"\ntap \"Body paint\"\nwait 0.2");
+    const VehicleRenderer& shown = *Find<UI_PaintSelection>().vehicleData->vehicleRenderer;
+    const PaintObject* before = shown.paintObject;
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(before->partName, "Signal Red");
+    OnAFullDisk("tap \"Signal Red\"\nwait 0.5");
+    EXPECT_EQ(CurrentCar().PaintID, paint);
+    EXPECT_EQ(shown.paintObject, before);
+}
+
 TEST_F(Books, ACarThatCannotBeWrittenIsNotBoughtAndTheDealerSaysSo) {
     // A restart loads the catalogues anew.
     const VehicleObject& model = ModelNamed("Vireo Pique GT");

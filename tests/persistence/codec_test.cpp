@@ -3,7 +3,7 @@
 
 #include "persistence/player_data.h"
 #include "persistence/settings_data.h"
-#include "support/engine_test.h"
+#include "support/files_test.h"
 #include "support/log_capture.h"
 
 namespace holeshot {
@@ -12,19 +12,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-class CodecTest : public EngineTest {
-protected:
-    ~CodecTest() override { engine.Quit(); }
+const StoreFile kPlayerFile{"polydat.json", "redlines"};
+const StoreFile kSettingsFile{"pitlane42.json", "pitlane42"};
 
+class CodecTest : public FilesTest {
+protected:
     Player Stored() {
-        PlayerData fresh(codec, levels);
+        PlayerData fresh(codec, kPlayerFile, levels);
         EXPECT_TRUE(Finish(fresh.Load()));
         return fresh.Record();
     }
 
-    DataHandler codec{engine.files, folder.Path()};
     LevelAlgoData levels;
-    PlayerData store{codec, levels};
+    PlayerData store{codec, kPlayerFile, levels};
     Player& player = store.Record();
 };
 
@@ -39,7 +39,7 @@ TEST_F(CodecTest, FilesHaveTheirKeysInOrder) {
     player.Name = "Añ🚗";
     store.UseAd(3, 2);
     store.UseCode("k");
-    SettingsData settings(codec);
+    SettingsData settings(codec, kSettingsFile);
     settings.Record().UpdateSettings(2, 30, 0.8f, 0, 0.1f, 1);
     ASSERT_TRUE(Finish(store.Save()) && Finish(settings.Save()));
 
@@ -81,7 +81,7 @@ TEST_F(CodecTest, ReadingSkipsAMarkAndRefusesARecordWithAKeyTooManyOrTooFew) {
     for (const std::string& damaged : cases) {
         SCOPED_TRACE(damaged.substr(0, 60));
         WriteFile(store.filePath, DataHandler::EncryptDecrypt(damaged, store.token));
-        PlayerData fresh(codec, levels);
+        PlayerData fresh(codec, kPlayerFile, levels);
         fresh.Record().CurrencyCash = 5;
         EXPECT_FALSE(Finish(fresh.Load()));
         EXPECT_TRUE(fresh.FileIsDamaged());
@@ -104,7 +104,7 @@ TEST_F(CodecTest, SavesKeepTheirMomentAndTheirOrder) {
         store.Save();
     }
     player.CurrencyCash = 999;
-    engine.Quit();
+    files.Drain();
     EXPECT_EQ(Stored().CurrencyCash, 20);
 }
 
@@ -124,7 +124,7 @@ TEST_F(CodecTest, ALoadNeverReplacesNewerState) {
 }
 
 TEST_F(CodecTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
-    SettingsData settings(codec);
+    SettingsData settings(codec, kSettingsFile);
     const std::string temporary = settings.filePath + ".tmp";
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);

@@ -1,9 +1,40 @@
-#include "support/stores_test.h"
+#include "stores/stores.h"
 
+#include "support/files_test.h"
 #include "support/log_capture.h"
 
 namespace holeshot {
 namespace {
+
+/// As small as these tests need: fifteen car models, each of its own number, and the achievements' none entry.
+struct SmallCatalogues : Catalogues {
+    SmallCatalogues() {
+        for (int id = 0; id < 15; ++id) vehicles.objects.emplace_back().data.Id = id;
+        achievements.objects.emplace_back().data.Id = 0;
+    }
+};
+
+/// The stores on an empty data folder. The pictures that they would draw are kept as pixels.
+class StoresTest : public FilesTest {
+protected:
+    /// Forgets everything that is not in a file, as quitting does.
+    Stores& Reopen() {
+        files.Drain();
+        return stores.emplace(codec, catalogues, random, MakeTexture());
+    }
+
+    TextureMaker MakeTexture() {
+        return [this](Bitmap pixels) {
+            pictures.push_back(std::move(pixels));
+            return nullptr;
+        };
+    }
+
+    std::vector<Bitmap> pictures;
+    SmallCatalogues catalogues;
+    Random random{1};
+    std::optional<Stores> stores{std::in_place, codec, catalogues, random, MakeTexture()};
+};
 
 TEST_F(StoresTest, ItemsComeAndGoWithoutGoingNegative) {
     struct Change {
@@ -38,39 +69,41 @@ TEST_F(StoresTest, FilesHaveTheirNamesTokensAndKeys) {
     Stores& s = *stores;
     KitInventory& kits = *catalogues.vehicles[14].kitInventory;
     const Format formats[] = {
-        {s.playerData, "polydat.json", "[a-z]{8}", nullptr},
-        {s.settingsData, "pitlane42.json", "[a-z0-9]{9}", nullptr},
-        {s.warehouse, "warrant.json", "[a-z0-9]{12}", R"("vehicle":{"Name":"New Car","Id":0,"Mileage":0,)",
+        {s.playerData, "polydat.json", "redlines", nullptr},
+        {s.settingsData, "pitlane42.json", "pitlane42", nullptr},
+        {s.warehouse, "warrant.json", "lockup24hour", R"("vehicle":{"Name":"New Car","Id":0,"Mileage":0,)",
          grow(s.warehouse)},
-        {s.windowTintInventory, "wind.json", "[a-z0-9]{11}", R"("windowTint":{"Id":0},"amount":0})",
+        {s.windowTintInventory, "wind.json", "smokedglas5", R"("windowTint":{"Id":0},"amount":0})",
          grow(s.windowTintInventory)},
-        {s.tireDesignInventory, "grip.json", "[0-9]{9}", R"("tireDesign")", grow(s.tireDesignInventory)},
-        {s.spoilerInventory, "pants.json", "[a-z]{11}", R"("spoiler")", grow(s.spoilerInventory)},
-        {s.rimInventory, "base.json", "[a-z]{5}", R"("rim")", grow(s.rimInventory)},
-        {s.inductionInventory, "duct.json", "[A-Za-z]{8}", R"("induction")", grow(s.inductionInventory)},
-        {s.engineInventory, "enginePhys.json", "[a-z0-9]{6}", R"("engine")", grow(s.engineInventory)},
-        {s.boltOnInventory, "lighting.json", "[a-z]{26}", R"("boltOn")", grow(s.boltOnInventory)},
-        {s.paintInventory, "colors.json", "[a-z]{11}", R"("paint")", grow(s.paintInventory)},
-        {s.neonInventory, "tokyo.json", "[A-Za-z]{36}", R"("neon")", grow(s.neonInventory)},
-        {s.liveryInventory, "wrapper.json", "[a-z]{16}", R"("livery")", grow(s.liveryInventory)},
-        {s.exhaustTipInventory, "exit.json", "[A-Za-z]{10}", R"("exhaustTip")", grow(s.exhaustTipInventory)},
-        {s.accessoryInventory, "misc.json", "[a-z0-9]{7}", R"("accessory")", grow(s.accessoryInventory)},
-        {s.flameInventory, "ember.json", "[a-z]{5}", R"("flame")", grow(s.flameInventory)},
-        {kits, "batch98.json", "[a-z0-9]{8}", R"("kit")", grow(kits)},
-        {s.inbox, "cameras.json", "[a-z]{4}", R"("inboxData":{"Name":"","InboxDesc":"","Ont":"","DateRecieved":"",)",
+        {s.tireDesignInventory, "grip.json", "225451795", R"("tireDesign")", grow(s.tireDesignInventory)},
+        {s.spoilerInventory, "pants.json", "downforcing", R"("spoiler")", grow(s.spoilerInventory)},
+        {s.rimInventory, "base.json", "alloy", R"("rim")", grow(s.rimInventory)},
+        {s.inductionInventory, "duct.json", "BoostUps", R"("induction")", grow(s.inductionInventory)},
+        {s.engineInventory, "enginePhys.json", "crank8", R"("engine")", grow(s.engineInventory)},
+        {s.boltOnInventory, "lighting.json", "tightenuntilitgoesloosenow", R"("boltOn")", grow(s.boltOnInventory)},
+        {s.paintInventory, "colors.json", "wetclearcot", R"("paint")", grow(s.paintInventory)},
+        {s.neonInventory, "tokyo.json", "GlowUnderTheSillsAlongTheHarbourRoad", R"("neon")", grow(s.neonInventory)},
+        {s.liveryInventory, "wrapper.json", "stripesandflames", R"("livery")", grow(s.liveryInventory)},
+        {s.exhaustTipInventory, "exit.json", "BurntTipTi", R"("exhaustTip")", grow(s.exhaustTipInventory)},
+        {s.accessoryInventory, "misc.json", "bulbs12", R"("accessory")", grow(s.accessoryInventory)},
+        {s.flameInventory, "ember.json", "ember", R"("flame")", grow(s.flameInventory)},
+        {kits, "batch98.json", "widebod1", R"("kit")", grow(kits)},
+        {s.inbox, "cameras.json", "post", R"("inboxData":{"Name":"","InboxDesc":"","Ont":"","DateRecieved":"",)",
          grow(s.inbox)},
-        {s.achievementInventory, "achiever.json", "[a-z]{15}", R"("achievement":{"Id":0,"unlocked":false,)",
+        {s.achievementInventory, "achiever.json", "trophiesonshelf", R"("achievement":{"Id":0,"unlocked":false,)",
          grow(s.achievementInventory)},
-        {s.progressInventory, "eventsV2.json", "[A-Za-z]{17}", R"("series":{"Id":0,"seriesStage":0,"completed":false,)",
-         grow(s.progressInventory)},
-        {s.crateInventory, "cubes.json", "[a-z]{8}", R"("crate":{"Id":0},"cratesOpened":0})", grow(s.crateInventory)},
+        {s.progressInventory, "eventsV2.json", "QuarterMileAtOnce",
+         R"("series":{"Id":0,"seriesStage":0,"completed":false,)", grow(s.progressInventory)},
+        {s.crateInventory, "cubes.json", "crowbars", R"("crate":{"Id":0},"cratesOpened":0})", grow(s.crateInventory)},
         {s.customLiveryInventory, "customlivery.json", "", R"("isEquipped":false,"customLivery":{"LiveryName":)",
          grow(s.customLiveryInventory)},
     };
+    // Every store of the table, and one body-kit store.
+    EXPECT_EQ(std::size(formats), StoreTable().size() + 1);
     for (const auto& [store, file, token, slot, addSlot] : formats) {
         SCOPED_TRACE(file);
         EXPECT_EQ(store.filePath, folder / file);
-        EXPECT_THAT(store.token, testing::MatchesRegex(token));
+        EXPECT_EQ(store.token, token);
         if (!slot) continue;
         // A record without its keys is damaged, so a new slot has to be written.
         WriteJson(store, R"({"Slots":[{}]})");
@@ -140,7 +173,7 @@ TEST_F(StoresTest, AbsurdTuneValuesGoBackToStockAndTheFileIsKept) {
         std::filesystem::remove(stores->warehouse.filePath + ".damaged");
 
         ASSERT_TRUE(Finish(Reopen().warehouse.Load()));
-        engine.files.Drain();
+        files.Drain();
         EXPECT_EQ(get(stores->warehouse.GetSlots()[0].vehicle), get(mended ? stock : car));
         EXPECT_EQ(FileExists(stores->warehouse.filePath + ".damaged"), mended);
     }
@@ -151,7 +184,7 @@ TEST_F(StoresTest, OnlyTheFirstCarOfAModelClearsItsKits) {
     for (const int kept : {0, 1}) {
         kits.AddRemoveItem({2}, 1);
         stores->warehouse.AddCarByIndex(false, "Car", 3, catalogues.rims);
-        Frames();
+        files.Drain();
         EXPECT_EQ(kits.AmountOf({2}), kept);
         // Whatever commits the car writes the kits with it, as the ledger does.
         ASSERT_TRUE(Finish(kits.Save()));
@@ -192,7 +225,7 @@ TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
     CustomLiveryInventory& liveries = stores->customLiveryInventory;
     // The same draws twice over.
     for (int time = 0; time < 2; ++time) {
-        engine.random = Random(7);
+        random = Random(7);
         liveries.AddCustomLiveryToInventory(2, "Mine");
     }
     auto& slots = liveries.GetSlots();
@@ -202,6 +235,7 @@ TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
     const Bitmap picture(kLiveryWidth, kLiveryHeight, {1, 2, 3, 4});
     TexturePtr texture;
     EXPECT_TRUE(liveries.SaveTexture(picture, 1, 1, false) && liveries.LoadTexture(1, 1, false, texture));
+    EXPECT_EQ(pictures.back(), picture);
     EXPECT_FALSE(liveries.SaveTexture(picture, 1, 2, false) || liveries.SaveTexture(picture, 9, 0, true));
     slots[2].customLivery.LiveryHash = "../escaped";
     {
@@ -215,7 +249,7 @@ TEST_F(StoresTest, LiveryPicturesHaveSafeUnusedNames) {
          {EncodePng(picture).substr(0, 60), EncodePng(Bitmap(2000, 128)), EncodePng(Bitmap(8, 200))}) {
         WriteFile(composite, bad);
         EXPECT_FALSE(liveries.LoadTexture(1, 0, true, texture));
-        EXPECT_EQ(texture->Size(), Vec2i(kLiveryWidth, kLiveryHeight));
+        EXPECT_EQ(pictures.back().Size(), Vec2i(kLiveryWidth, kLiveryHeight));
     }
     // A picture is written with the index, and the damaged one it replaces is kept.
     EXPECT_TRUE(liveries.SaveTexture(picture, 1, 0, true));

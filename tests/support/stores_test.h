@@ -5,6 +5,8 @@
 
 namespace holeshot {
 
+inline TexturePtr MakeTexture(Bitmap pixels) { return Texture::Create(std::move(pixels)); }
+
 /// The real catalogues and stores on an empty data folder. Nothing is drawn.
 class StoresTest : public EngineTest {
 protected:
@@ -13,20 +15,13 @@ protected:
     /// Forgets everything that is not in a file, as quitting does.
     Stores& Reopen() {
         engine.files.Drain();
-        return stores.emplace(codec, catalogues, engine.random);
-    }
-
-    std::string ReadJson(const Store& store) {
-        return DataHandler::EncryptDecrypt(ReadFile(store.filePath), store.token);
-    }
-    void WriteJson(const Store& store, std::string_view json) {
-        WriteFile(store.filePath, DataHandler::EncryptDecrypt(json, store.token));
+        return stores.emplace(codec, catalogues, engine.random, MakeTexture);
     }
 
     const std::unique_ptr<Content> content = LoadContent(engine);
     Catalogues& catalogues = content->catalogues;
     DataHandler codec{engine.files, folder.Path()};
-    std::optional<Stores> stores{std::in_place, codec, catalogues, engine.random};
+    std::optional<Stores> stores{std::in_place, codec, catalogues, engine.random, MakeTexture};
 };
 
 }  // namespace holeshot

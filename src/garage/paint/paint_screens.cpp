@@ -29,9 +29,12 @@ UI_PaintButton& SwatchScreen::AddSwatch(const PaintObject& paint) {
     return swatch;
 }
 
-void SwatchScreen::ShowAndSave(Deal deal) {
-    persistent.ledger.Run(std::move(deal.Touches(persistent.warehouse)));
+Task<> SwatchScreen::ShowAndSave(Deal deal) {
+    Task<bool> commit = persistent.ledger.Run(std::move(deal.Touches(persistent.warehouse)));
     vehicleData->Init();
+    const bool saved = co_await commit;
+    // What could not be written was undone, so the car shows again what it holds.
+    if (!saved && vehicleData) vehicleData->Init();
 }
 
 void UI_PaintSelection::GenerateButtons() {

@@ -41,8 +41,8 @@ protected:
     virtual bool IsOnCar(const PaintObject& paint) const = 0;
     void OnFrame() override;
     UI_PaintButton& AddSwatch(const PaintObject& paint);
-    /// Runs the deal, with the car's record written.
-    void ShowAndSave(Deal deal);
+    /// Runs the deal, with the car's record written, and shows the car as it then is.
+    Task<> ShowAndSave(Deal deal);
 };
 
 class UI_PaintSelection : public SwatchScreen {

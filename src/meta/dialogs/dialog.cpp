@@ -1,5 +1,7 @@
 #include "meta/dialogs/dialog.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/engine.h"
 
@@ -7,6 +9,14 @@ namespace holeshot {
 namespace {
 
 bool IsNew(PlayerData& playerData) { return playerData.Record().Experience <= 100; }
+
+/// On the way to the next group: its scenes come and the ones it names go.
+void ChangeScenes(const DialogGroupObject& group, Scenes& scenes) {
+    for (const std::string& scene : group.unloadScenes) scenes.Unload(scene);
+    Log("Scenes unloaded: {}", fmt::join(group.unloadScenes, ", "));
+    if (!group.nextScene.empty()) scenes.Load(group.nextScene, Scenes::Mode::Additive);
+    Log("Scenes loaded: {}", group.nextScene);
+}
 
 }  // namespace
 
@@ -41,8 +51,7 @@ void Dialog::NextDialog() {
     dialogView->Hide();
     Log("End of dialog");
     if (!dialogGroup->nextDialogGroup) return;
-    dialogGroup->UnloadScene(GetEngine().scenes);
-    dialogGroup->LoadScene(GetEngine().scenes);
+    ChangeScenes(*dialogGroup, GetEngine().scenes);
     dialogGroup = dialogGroup->nextDialogGroup;
     Log("Next dialog group loaded: {}", dialogGroup->name);
     StartDialog();

@@ -35,7 +35,7 @@ void BuildDialogScene(Scene& scene, GameState& game) {
         if (view.IsVisible()) shown = true;
         Scenes& scenes = scene.GetEngine().scenes;
         if (!view.IsVisible() && std::exchange(shown, false) && scenes.Active() != &scene) {
-            DialogGroupObject::UnloadDialog(scenes);
+            scenes.Unload(kDialogScene);
         }
     });
     screen.Add<TutorialDialog>(game.stores.playerData, dialog);

@@ -20,8 +20,8 @@ struct AchievementSlot : UpdateHooks<AchievementSlot> {
 
 class AchievementInventory : public SlotStore<AchievementSlot> {
 public:
-    AchievementInventory(DataHandler& codec, const AchievementDatabase& database)
-        : SlotStore(codec, "achiever.json", "trophiesonshelf"), database(database) {}
+    AchievementInventory(DataHandler& codec, const StoreFile& file, const AchievementDatabase& database)
+        : SlotStore(codec, file), database(database) {}
 
     /// Stores it, unless it is already stored as unlocked.
     void AddRemoveItem(const Achievement& achievement);

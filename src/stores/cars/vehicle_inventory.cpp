@@ -97,11 +97,9 @@ Vehicle NewCar(const VehicleObject& model, std::string name, Random& random) {
     return vehicle;
 }
 
-VehicleInventory::VehicleInventory(DataHandler& codec, const Catalogues& catalogues, Random& random)
-    : SlotStore(codec, "warrant.json", "lockup24hour"),
-      database(catalogues.vehicles),
-      catalogues(catalogues),
-      random(random) {
+VehicleInventory::VehicleInventory(DataHandler& codec, const StoreFile& file, const Catalogues& catalogues,
+                                   Random& random)
+    : SlotStore(codec, file), database(catalogues.vehicles), catalogues(catalogues), random(random) {
     IncreaseSlotCapacity();
 }
 

@@ -28,7 +28,7 @@ Vehicle NewCar(const VehicleObject& model, std::string name, Random& random);
 /// The warehouse: the cars that the player owns.
 class VehicleInventory : public SlotStore<VehicleSlot> {
 public:
-    VehicleInventory(DataHandler& codec, const Catalogues& catalogues, Random& random);
+    VehicleInventory(DataHandler& codec, const StoreFile& file, const Catalogues& catalogues, Random& random);
 
     /// A new car of the model with the given stock choices, its rims in the colours of the chosen rim. It is given
     /// through the ledger.

@@ -38,8 +38,9 @@ void CustomLiverySlot::UpdateSlot(CustomLivery record, std::vector<int> layerIds
     });
 }
 
-CustomLiveryInventory::CustomLiveryInventory(DataHandler& codec, Random& random)
-    : SlotStore(codec, "customlivery.json", /*token=*/""), random(random) {
+CustomLiveryInventory::CustomLiveryInventory(DataHandler& codec, const StoreFile& file, Random& random,
+                                             TextureMaker makeTexture)
+    : SlotStore(codec, file), random(random), makeTexture(std::move(makeTexture)) {
     complainOfSave = [](const std::string&, std::string_view reason) { LogError("SaveAsync Error: {}", reason); };
     complainOfLoad = [](const std::string&, std::string_view reason) { LogError("LoadAsync Error: {}", reason); };
     IncreaseSlotCapacity(1);
@@ -81,7 +82,7 @@ bool CustomLiveryInventory::SaveTexture(const Bitmap& pixels, int slotId, int la
         return false;
     }
     unwritten[*path] = png;
-    if (composite) composites[*path] = Texture::Create(pixels);
+    if (composite) composites[*path] = makeTexture(pixels);
     return true;
 }
 
@@ -98,20 +99,23 @@ std::optional<DataHandler::Staged> CustomLiveryInventory::Stage() {
 
 bool CustomLiveryInventory::LoadTexture(int slotId, int layerIndex, bool composite, TexturePtr& texture) {
     const auto path = ImagePath(slotId, layerIndex, composite);
-    texture = nullptr;
+    std::optional<Bitmap> pixels;
     try {
         const auto waiting = path ? unwritten.find(*path) : unwritten.end();
         if (waiting != unwritten.end()) {
-            texture = DecodePNG(waiting->second);
+            pixels = DecodeLivery(waiting->second);
         } else if (path && FileExists(*path)) {
-            texture = DecodePNG(ReadFile(*path));
+            pixels = DecodeLivery(ReadFile(*path));
         }
     } catch (const std::system_error& error) {
         complainOfLoad(*path, error.what());
     }
-    if (texture) return true;
+    if (pixels) {
+        texture = makeTexture(std::move(*pixels));
+        return true;
+    }
     Log("Uh oh, file not found! Generating blank layer");
-    texture = Texture::Create(kLiveryWidth, kLiveryHeight);
+    texture = makeTexture(Bitmap(kLiveryWidth, kLiveryHeight));
     return false;
 }
 
@@ -122,11 +126,6 @@ TexturePtr CustomLiveryInventory::Composite(int slotId) {
     TexturePtr texture;
     LoadTexture(slotId, 0, /*composite=*/true, texture);
     return composites[*path] = texture;
-}
-
-TexturePtr CustomLiveryInventory::DecodePNG(std::string_view bytes) {
-    auto pixels = DecodeLivery(bytes);
-    return pixels ? Texture::Create(std::move(*pixels)) : nullptr;
 }
 
 std::optional<std::string> CustomLiveryInventory::ImagePath(int slotId, int layerIndex, bool composite) {

@@ -2,14 +2,18 @@
 
 #include <map>
 
+#include "engine/base/bitmap.h"
 #include "engine/base/random.h"
-#include "engine/gfx/texture.h"
+#include "stores/database.h"
 #include "stores/slot_store.h"
 
 namespace holeshot {
 
 inline constexpr int kLiveryWidth = 256;
 inline constexpr int kLiveryHeight = 128;
+
+/// Makes of pixels the picture that the screens draw. It is handed in, so that the store needs no graphics.
+using TextureMaker = std::function<TexturePtr(Bitmap)>;
 
 struct CustomLivery {
     void Serialise(Archive& archive);
@@ -42,7 +46,7 @@ struct CustomLiverySlot : UpdateHooks<CustomLiverySlot> {
 /// A livery's id is its position, and slot 0 is a placeholder that is never shown.
 class CustomLiveryInventory : public SlotStore<CustomLiverySlot> {
 public:
-    CustomLiveryInventory(DataHandler& codec, Random& random);
+    CustomLiveryInventory(DataHandler& codec, const StoreFile& file, Random& random, TextureMaker makeTexture);
 
     Task<bool> Load() override;
     /// Does not save.
@@ -61,9 +65,6 @@ public:
     /// The composite that the cars show: read once and kept, and replaced when it is saved. Never write into it.
     /// Null when the livery has none that can be read.
     TexturePtr Composite(int slotId);
-    /// Null when the bytes are damaged or the picture is larger than a livery.
-    static TexturePtr DecodePNG(std::string_view bytes);
-
     std::optional<DataHandler::Staged> Stage() override;
 
 private:
@@ -73,6 +74,7 @@ private:
     void Adopt(Inventory<CustomLiverySlot> loaded) override;
 
     Random& random;
+    TextureMaker makeTexture;
     /// Pictures by path, as encoded, that no commit has taken yet.
     std::map<std::string, std::string> unwritten;
     /// The composites that the cars show, by path.

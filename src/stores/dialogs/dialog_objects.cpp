@@ -1,9 +1,5 @@
 #include "stores/dialogs/dialog_objects.h"
 
-#include <fmt/format.h>
-
-#include "engine/base/log.h"
-#include "engine/scene/scenes.h"
 #include "stores/database.h"
 
 namespace holeshot {
@@ -15,17 +11,5 @@ void DialogInstanceObject::SetCharacterImage() {
                                     : nullptr;
     characterSprite = picture ? *picture : nullptr;
 }
-
-void DialogGroupObject::LoadScene(Scenes& scenes) const {
-    if (!nextScene.empty()) scenes.Load(nextScene, Scenes::Mode::Additive);
-    Log("Scenes loaded: {}", nextScene);
-}
-
-void DialogGroupObject::UnloadScene(Scenes& scenes) const {
-    for (const std::string& scene : unloadScenes) scenes.Unload(scene);
-    Log("Scenes unloaded: {}", fmt::join(unloadScenes, ", "));
-}
-
-void DialogGroupObject::UnloadDialog(Scenes& scenes) { scenes.Unload(kDialogScene); }
 
 }  // namespace holeshot

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/gfx/texture.h"
+#include <string>
+
+#include "stores/database.h"
 
 namespace holeshot {
-
-class Scenes;
 
 enum class CharacterPose { Neutral, Waving, UsingPhone, HandsOnWaist, PointingUp };
 enum class CharacterEmotion { Neutral, Happy, Sad, Angry, Surprised, Confused };
@@ -35,10 +35,6 @@ struct DialogInstanceObject {
 inline constexpr const char* kDialogScene = "UI_Dialog";
 
 struct DialogGroupObject {
-    void LoadScene(Scenes& scenes) const;
-    void UnloadScene(Scenes& scenes) const;
-    static void UnloadDialog(Scenes& scenes);
-
     std::string name;
     int currentDialogIndex = 0;
     std::vector<DialogInstanceObject> dialogLines;

@@ -37,8 +37,8 @@ struct Catalogues;
 
 class InboxInventory : public SlotStore<InboxSlot> {
 public:
-    InboxInventory(DataHandler& codec, const Catalogues& catalogues)
-        : SlotStore(codec, "cameras.json", "post"), catalogues(catalogues) {}
+    InboxInventory(DataHandler& codec, const StoreFile& file, const Catalogues& catalogues)
+        : SlotStore(codec, file), catalogues(catalogues) {}
 
     void AddInboxItem(const InboxItem& message);
     void RemoveInboxItem(int slotId);

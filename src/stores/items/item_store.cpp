@@ -31,8 +31,8 @@ void ItemSlot<Definition>::AddAmount(int value) {
 }
 
 template <class Definition>
-ItemStore<Definition>::ItemStore(DataHandler& codec, const Database<Definition>& database, const std::string& fileName)
-    : SlotStore<Slot>(codec, fileName, Slot::kKind.token), database(database) {}
+ItemStore<Definition>::ItemStore(DataHandler& codec, const StoreFile& file, const Database<Definition>& database)
+    : SlotStore<Slot>(codec, file), database(database) {}
 
 template <class Definition>
 bool ItemStore<Definition>::AddRemoveItem(Record record, int amount) {

@@ -28,8 +28,7 @@ public:
     using Slot = ItemSlot<Definition>;
     using Record = Item<Definition>;
 
-    ItemStore(DataHandler& codec, const Database<Definition>& database,
-              const std::string& fileName = Slot::kKind.fileName);
+    ItemStore(DataHandler& codec, const StoreFile& file, const Database<Definition>& database);
 
     /// Adds a positive amount and removes any other. Removing what is not held changes nothing.
     bool AddRemoveItem(Record record, int amount);
@@ -61,8 +60,7 @@ public:
 /// One for each car model.
 class KitInventory : public ItemStore<KitObject> {
 public:
-    KitInventory(DataHandler& codec, const KitDatabase& database, std::string_view name)
-        : ItemStore(codec, database, FileNameFor(name)) {}
+    using ItemStore::ItemStore;
 
     /// From the digits in the store's name.
     static std::string FileNameFor(std::string_view name);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/base/curve.h"
-#include "engine/gfx/texture.h"
 #include "persistence/archive.h"
 #include "stores/database.h"
 

@@ -22,8 +22,8 @@ std::string Describe(const ProgressSlot* slot);
 /// How far the player has come in each series that they have entered.
 class ProgressInventory : public SlotStore<ProgressSlot> {
 public:
-    ProgressInventory(DataHandler& codec, const ProgressDatabase& database)
-        : SlotStore(codec, "eventsV2.json", "QuarterMileAtOnce"), database(database) {}
+    ProgressInventory(DataHandler& codec, const StoreFile& file, const ProgressDatabase& database)
+        : SlotStore(codec, file), database(database) {}
 
     /// Registers the series, unless it is registered already.
     bool AddRemoveItem(const EventSeries& series);
