@@ -105,6 +105,7 @@ void Ui::Draw() {
 
 void Ui::BuildMeshes() {
     const MaterialPtr plain = graphics.SharedMaterial("Interface");
+    if (!flat) flat = graphics.SharedMaterial("Interface/Flat");
     list.Clear();
     Mesh mesh;
     for (const Item& item : items) {
@@ -116,11 +117,25 @@ void Ui::BuildMeshes() {
         if (effect && effect->IsEnabled()) effect->ModifyMesh(mesh.vertices);
 
         const Material* material = item.graphic->material ? item.graphic->material.get() : plain.get();
-        Mesh& out = list.With({material, texture, item.clip});
         const Affine toScreen = item.widget->ToScreen();
-        for (const Vertex& vertex : mesh.vertices) {
-            const Pixel color = item.tint == kWhite ? vertex.color : (Color::From(vertex.color) * item.tint).ToPixel();
-            out.vertices.push_back({{toScreen.Apply(vertex.position), 0}, vertex.uv, color});
+        // Triangles that only read the atlas's white are drawn in their tint alone; each graphic's pieces do not
+        // overlap, so the two kinds can be drawn one after the other.
+        const bool splits = material == plain.get() && texture == atlas->GetTexture().get();
+        const auto isFlat = [&](size_t corner) {
+            return splits && std::ranges::all_of(std::span(mesh.vertices).subspan(corner - corner % 3, 3),
+                                                 [&](const Vertex& vertex) { return vertex.uv == atlas->WhiteSpot(); });
+        };
+        for (const bool flat : {true, false}) {
+            if (flat && !splits) continue;
+            Mesh* out = nullptr;
+            for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+                if (isFlat(i) != flat) continue;
+                if (!out) out = &list.With({flat ? this->flat.get() : material, flat ? nullptr : texture, item.clip});
+                const Vertex& vertex = mesh.vertices[i];
+                const Pixel color =
+                    item.tint == kWhite ? vertex.color : (Color::From(vertex.color) * item.tint).ToPixel();
+                out->vertices.push_back({{toScreen.Apply(vertex.position), 0}, vertex.uv, color});
+            }
         }
     }
 }

@@ -76,6 +76,7 @@ private:
     std::vector<Canvas*> canvases;
     std::vector<Item> items;
     DrawList list;
+    MaterialPtr flat;
     std::vector<Grip> grips;
     std::bitset<Input::kMaxFingers> landedOnUi;
     Ref<Control> focus;
