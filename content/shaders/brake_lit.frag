@@ -1,5 +1,6 @@
 #pragma name "Shader Graphs/brakeLit"
 #pragma blend alpha
+#pragma keep 64 64
 #include "wheel.glsl"
 
 uniform sampler2D _BrakeDiskDiffuse;

@@ -1,4 +1,5 @@
 #pragma name "Interface"
+#pragma untinted "Plain"
 
 uniform sampler2D _MainTex = vec4(1.0);
 

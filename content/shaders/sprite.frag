@@ -1,2 +1,3 @@
 #pragma name "Sprite"
+#pragma untinted "Plain"
 #include "sprite.glsl"

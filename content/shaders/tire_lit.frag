@@ -1,5 +1,6 @@
 #pragma name "Shader Graphs/tireLit"
 #pragma blend alpha
+#pragma keep 64 64
 #include "wheel.glsl"
 
 uniform sampler2D _TireDiffuse = vec4(1.0);

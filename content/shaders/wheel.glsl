@@ -27,7 +27,7 @@ int blurTaps() { return blurArc() < 0.02 ? 1 : min(_BlurPasses, kMostTaps); }
 
 // From -0.5 to 0.5 of the smear.
 float blurOffset(int tap) {
-    vec2 odd = mod(floor(gl_FragCoord.xy), 2.0);
+    vec2 odd = mod(floor(uv * kPixelsAcross), 2.0);
     float dither = _BlurPasses > kMostTaps ? (mod(odd.x * 2.0 + odd.y * 3.0, 4.0) + 0.5) / 4.0 : 0.5;
     return (float(tap) + dither) / float(blurTaps()) - 0.5;
 }

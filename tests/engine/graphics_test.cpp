@@ -36,6 +36,26 @@ TEST_F(GraphicsTest, BlitAndPngKeepEveryPixel) {
     EXPECT_TRUE(engine.graphics.Read(target.get()) == noise);
 }
 
+TEST_F(GraphicsTest, AWhiteSpriteDrawnPlainLooksTheSameAndATintedOneKeepsItsTint) {
+    const MaterialPtr tinted = engine.graphics.CreateMaterial("Sprite");
+    const struct {
+        Pixel vertex;
+        std::optional<Color> parameter;
+        Pixel seen;
+    } cases[] = {
+        {kRedPixel, {}, kRedPixel},
+        {{255, 255, 255, 255}, Color::From(kGreenPixel), kGreenPixel},
+        {{255, 255, 255, 255}, {}, {255, 255, 255, 255}},
+    };
+    for (const auto& [vertex, parameter, seen] : cases) {
+        tinted->SetColor("_Color", parameter.value_or(kWhite));
+        auto& square = AddSquare(scene.Root(), {0, 2, 0}, vertex);
+        square.material = tinted;
+        EXPECT_EQ(SeenAt({0, 2, 0}), seen);
+        square.GetObject().DestroyNow();
+    }
+}
+
 TEST_F(GraphicsTest, NearCoversFarUnlessTheyAreOneGroup) {
     Object& pair = scene.Add("Pair");
     pair.SetActive(false);
@@ -142,6 +162,9 @@ TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {
     EXPECT_THAT([&] { Shader::LoadFolder(folder.Path()).at("Bad").Use(); }, names("bad.frag"));
     WriteFile(folder / "kept.frag", "#pragma name \"Kept\"\n#pragma keep 8 8\nuniform float _Time;\nvoid main() {}");
     EXPECT_THAT([&] { Shader::LoadFolder(folder.Path()); }, names("kept.frag"));
+    std::filesystem::remove(folder / "kept.frag");
+    WriteFile(folder / "tinted.frag", "#pragma name \"Tinted\"\n#pragma untinted \"Nothing\"\nvoid main() {}");
+    EXPECT_THAT([&] { Shader::LoadFolder(folder.Path()); }, names("tinted.frag"));
     EXPECT_THAT([&] { engine.pictures.Get("no/such"); }, names("no/such"));
     EXPECT_THAT([&] { engine.graphics.CreateMaterial("Nothing"); }, names("Nothing"));
 }

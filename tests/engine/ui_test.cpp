@@ -106,6 +106,57 @@ TEST_F(UiTest, FieldEditsByCharacterAndTextStaysInItsRectangle) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(UiTest, RoundedBoxesFillTheirMiddleInTheirTintAndKeepTheirCornersAndHoles) {
+    const Color tint{0.2f, 0.6f, 1, 0.5f};
+    const auto addBox = [&](Vec2 corner, float outline) -> Box& {
+        auto& box = AddWidget(canvas, "Box", Place::At(anchor::kBottomLeft, corner, {120, 80})).Add<Box>();
+        box.radius = 20;
+        box.outline = outline;
+        box.color = tint;
+        return box;
+    };
+    const Box& filledBox = addBox({100, 100}, 0);
+    const Box& outlinedBox = addBox({300, 100}, 4);
+    Frames();
+    const Rect filled = filledBox.GetWidget().ScreenRect(), outlined = outlinedBox.GetWidget().ScreenRect();
+    const Bitmap screen = engine.Screenshot();
+    const auto seen = [&](Vec2 at) { return screen.At(Truncate(at.x), Truncate(at.y)); };
+    const Pixel half = (tint * tint.a).WithAlpha(1).ToPixel();
+    for (const Vec2 at :
+         {filled.Center(), Vec2(filled.Center().x, filled.min.y + 2), Vec2(filled.min.x + 2, filled.Center().y)}) {
+        EXPECT_NEAR(seen(at).b, half.b, 1);
+        EXPECT_NEAR(seen(at).r, half.r, 1);
+    }
+    EXPECT_EQ(seen(filled.min + 1.0f).b, 0) << "a rounded corner";
+    EXPECT_EQ(seen(outlined.Center()).b, 0) << "an outline's hole";
+    EXPECT_NEAR(seen({outlined.Center().x, outlined.min.y + 1}).b, half.b, 1);
+}
+
+TEST_F(UiTest, WhatIsDrawnLaterStaysOnTopWhenLikeGraphicsAreDrawnTogether) {
+    const auto add = [&](Vec2 corner, Vec2 size) -> Object& {
+        return AddWidget(canvas, "Piece", Place::At(anchor::kBottomLeft, corner, size));
+    };
+    add({100, 100}, {300, 100}).Add<Box>().color = {1, 0, 0, 1};
+    Object& text = add({100, 100}, {300, 100});
+    text.Add<Label>("WWWWWWWW", TextStyle{.size = 60}).color = {0, 1, 0, 1};
+    // A box like the first, but over the text: it cannot be drawn with the first.
+    Object& cover = add({100, 100}, {150, 100});
+    cover.Add<Box>().color = {0, 0, 1, 1};
+    Frames();
+    const Bitmap screen = engine.Screenshot();
+    const Rect covered = cover.Get<Widget>()->ScreenRect(), written = text.Get<Widget>()->ScreenRect();
+    int green = 0, blue = 0;
+    for (int y = Truncate(written.min.y); y < Truncate(written.max.y); ++y) {
+        for (int x = Truncate(written.min.x); x < Truncate(written.max.x); ++x) {
+            const Pixel seen = screen.At(x, y);
+            (covered.Contains(Vec2(x, y) + 0.5f) ? blue : green) +=
+                covered.Contains(Vec2(x, y) + 0.5f) ? seen.g == 0 : seen.g > 200;
+        }
+    }
+    EXPECT_EQ(blue, Truncate(covered.Size().x) * Truncate(covered.Size().y));
+    EXPECT_GT(green, 500);
+}
+
 TEST_F(UiTest, SignalsMoveTheFlowAlongItsEdgesOnly) {
     FlowGraph graph;
     graph.AddScreen("Home");

@@ -9,6 +9,8 @@
 namespace holeshot {
 namespace {
 
+constexpr Pixel kUntinted{255, 255, 255, 255};
+
 void SetBlend(Blend blend) {
     if (blend == Blend::Opaque) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
@@ -96,7 +98,7 @@ void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* targ
         const auto& [look, first] = list.batches[i];
         const size_t end = i + 1 < list.batches.size() ? list.batches[i + 1].firstVertex : vertices.size();
         if (end == first) continue;
-        Apply(look, toClip);
+        Apply(look, toClip, IsUntinted(look, std::span(vertices).subspan(first, end - first)));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
     }
     SetClip(std::nullopt);
@@ -160,9 +162,19 @@ Vec2i Graphics::Aim(unsigned binding, const Texture* target) {
     return target->Size();
 }
 
-void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip) {
+bool Graphics::IsUntinted(const DrawList::Look& look, std::span<const Vertex> vertices) const {
+    const Shader& shader = look.material->GetShader();
+    if (!shader.untinted || unwrapping) return false;
+    const bool ownValues = std::ranges::all_of(shader.uniforms, [&](const Shader::Uniform& uniform) {
+        const Material::Value* value = look.material->Find(uniform.name);
+        return uniform.type == Shader::Uniform::Type::Texture || !value || value->numbers == uniform.fallback;
+    });
+    return ownValues && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color == kUntinted; });
+}
+
+void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool untinted) {
     using Type = Shader::Uniform::Type;
-    Shader& shader = look.material->GetShader();
+    Shader& shader = untinted ? *look.material->GetShader().untinted : look.material->GetShader();
     shader.Use();
     SetBlend(shader.blend);
     SetClip(look.clip);

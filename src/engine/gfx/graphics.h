@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <span>
 
 #include "engine/device/platform.h"
 #include "engine/gfx/draw_list.h"
@@ -60,7 +61,9 @@ private:
     void Prepare();
     /// Gives the target's size.
     Vec2i Aim(unsigned binding, const Texture* target);
-    void Apply(const DrawList::Look& look, const glm::mat4& toClip);
+    /// Whether the look's untinted stand-in would draw these the same.
+    bool IsUntinted(const DrawList::Look& look, std::span<const Vertex> vertices) const;
+    void Apply(const DrawList::Look& look, const glm::mat4& toClip, bool untinted);
     const Texture& PlainTexture(Vec4 color);
 
     Platform& platform;

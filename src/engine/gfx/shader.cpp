@@ -90,6 +90,14 @@ std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string&
             throw ContentError(shader.file + " needs a name of its own");
         }
     }
+    for (auto& [name, shader] : shaders) {
+        if (shader.untintedName.empty()) continue;
+        const auto found = shaders.find(shader.untintedName);
+        if (found == shaders.end() || found->second.blend != shader.blend || found->second.keptSize != Vec2i(0))
+            throw ContentError(
+                fmt::format("{}: \"{}\" is no plain shader with the same blend", shader.file, shader.untintedName));
+        shader.untinted = &found->second;
+    }
     return shaders;
 }
 
@@ -122,6 +130,8 @@ void Shader::Append(const std::string& folder, const std::string& fileName) {
         } else if (line.starts_with("#pragma blend")) {
             blend =
                 Choose<Blend>(line.substr(line.rfind(' ') + 1), {"opaque", "alpha", "premultiplied", "additive"}, file);
+        } else if (line.starts_with("#pragma untinted")) {
+            untintedName = Quoted(line);
         } else if (line.starts_with("#pragma keep")) {
             std::istringstream(line.substr(line.find("keep") + 4)) >> keptSize.x >> keptSize.y;
             if (keptSize.x <= 0 || keptSize.y <= 0) throw ContentError(file + ": a kept picture needs a size");

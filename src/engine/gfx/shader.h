@@ -35,6 +35,9 @@ public:
     /// For a shader too dear to run on every pixel of the screen: the texels of the picture in which what it works
     /// out is kept, while nothing that it reads changes. Zero for none.
     Vec2i keptSize{0};
+    /// Draws the same as this one where every vertex is white and every parameter but the textures has its own value,
+    /// and costs less: a plain copy of "_MainTex" with the same blend. Null for none.
+    Shader* untinted = nullptr;
     std::vector<Uniform> uniforms;
     int matrixLocation = -1;
     int unwrapLocation = -1;
@@ -47,6 +50,7 @@ private:
 
     std::string file;
     std::string source;
+    std::string untintedName;
     unsigned program = 0;
 };
 

@@ -129,6 +129,8 @@ void Atlas::StartAfresh(int side) {
     pen = {0, 0};
     shelfHeight = 0;
     ++generation;
+    // Four texels, so that smooth filtering at the middle reads nothing else.
+    whiteSpot = Store(Bitmap(2, 2, kWhite.ToPixel())).Center();
 }
 
 }  // namespace holeshot

@@ -33,6 +33,9 @@ public:
     /// A square of 2 x radius + 2 pixels with rounded corners: filled, or an outline `thickness` wide.
     Rect RoundedSquare(int radius, int thickness);
 
+    /// Where the texture is opaque white: what lies there is drawn in its tint alone, without the texture.
+    Vec2 WhiteSpot() const { return whiteSpot; }
+
     const TexturePtr& GetTexture() const { return texture; }
     /// Changes when the atlas has filled up and started afresh, which voids every rectangle given out before.
     int Generation() const { return generation; }
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<Cache> cache;
     TexturePtr texture;
     Vec2i pen{0};
+    Vec2 whiteSpot{0};
     int shelfHeight = 0;
     int generation = 0;
 };

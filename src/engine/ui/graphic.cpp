@@ -38,8 +38,14 @@ const Texture* Box::BuildMesh(const Brush& brush, Mesh& mesh) {
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (thickness > 0 && x == 1 && y == 1) continue;
+            // Only a filled box's corners are rounded: the rest is white in the texture too, and far cheaper to fill
+            // without it.
+            const Rect spot{brush.atlas.WhiteSpot(), brush.atlas.WhiteSpot()};
             AddRect(mesh, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
-                    {{spans[x].min.x, spans[y].min.y}, {spans[x].max.x, spans[y].max.y}}, color);
+                    thickness == 0 && (x == 1 || y == 1)
+                        ? spot
+                        : Rect{{spans[x].min.x, spans[y].min.y}, {spans[x].max.x, spans[y].max.y}},
+                    color);
         }
     }
     for (size_t i = first; shade != kWhite && i < mesh.vertices.size(); ++i) {

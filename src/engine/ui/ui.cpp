@@ -105,8 +105,10 @@ void Ui::Draw() {
 
 void Ui::BuildMeshes() {
     const MaterialPtr plain = graphics.SharedMaterial("Interface");
-    list.Clear();
+    if (!flat) flat = graphics.SharedMaterial("Interface/Flat");
+    batches.clear();
     Mesh mesh;
+    std::vector<Vertex> piece;
     for (const Item& item : items) {
         if (!item.graphic || item.tint.a <= 0 || item.graphic->color.a <= 0 || item.Shown().IsEmpty()) continue;
         mesh.vertices.clear();
@@ -116,13 +118,61 @@ void Ui::BuildMeshes() {
         if (effect && effect->IsEnabled()) effect->ModifyMesh(mesh.vertices);
 
         const Material* material = item.graphic->material ? item.graphic->material.get() : plain.get();
-        Mesh& out = list.With({material, texture, item.clip});
         const Affine toScreen = item.widget->ToScreen();
-        for (const Vertex& vertex : mesh.vertices) {
-            const Pixel color = item.tint == kWhite ? vertex.color : (Color::From(vertex.color) * item.tint).ToPixel();
-            out.vertices.push_back({{toScreen.Apply(vertex.position), 0}, vertex.uv, color});
+        // Triangles that only read the atlas's white are drawn in their tint alone; a graphic's triangles do not
+        // overlap, so the two kinds can be drawn one after the other.
+        const bool splits = material == plain.get() && texture == atlas->GetTexture().get();
+        const auto isFlat = [&](size_t corner) {
+            return splits && std::ranges::all_of(std::span(mesh.vertices).subspan(corner - corner % 3, 3),
+                                                 [&](const Vertex& vertex) { return vertex.uv == atlas->WhiteSpot(); });
+        };
+        std::optional<Sibling> sibling;
+        for (const bool flat : {true, false}) {
+            if (flat && !splits) continue;
+            piece.clear();
+            for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+                if (isFlat(i) != flat) continue;
+                const Vertex& vertex = mesh.vertices[i];
+                const Pixel color =
+                    item.tint == kWhite ? vertex.color : (Color::From(vertex.color) * item.tint).ToPixel();
+                piece.push_back({{toScreen.Apply(vertex.position), 0}, vertex.uv, color});
+            }
+            if (piece.empty()) continue;
+            const DrawList::Look look{flat ? this->flat.get() : material, flat ? nullptr : texture, item.clip};
+            sibling = Put(look, piece, sibling);
         }
     }
+    list.Clear();
+    for (const Batch& batch : batches) {
+        std::ranges::copy(batch.vertices, std::back_inserter(list.With(batch.look).vertices));
+    }
+}
+
+Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices, std::optional<Sibling> sibling) {
+    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vertex& vertex : vertices) {
+        bounds.min = glm::min(bounds.min, Vec2(vertex.position));
+        bounds.max = glm::max(bounds.max, Vec2(vertex.position));
+    }
+    if (look.clip) bounds = bounds.Intersect(*look.clip);
+    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersect(b).IsEmpty(); };
+
+    // Joins the latest batch that looks the same, unless something drawn after it lies under these: far fewer draws.
+    size_t at = batches.size();
+    for (size_t i = batches.size(); i-- > 0;) {
+        if (batches[i].look == look) {
+            at = i;
+            break;
+        }
+        // What this graphic put there a moment ago does not overlap these.
+        if (overlaps(sibling && sibling->batch == i ? sibling->boundsBefore : batches[i].bounds, bounds)) break;
+    }
+    if (at == batches.size()) batches.push_back({look, {Vec2(kInfinity), Vec2(-kInfinity)}, {}});
+    Batch& batch = batches[at];
+    const Sibling placed{at, batch.bounds};
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+    return placed;
 }
 
 }  // namespace holeshot

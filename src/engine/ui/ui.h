@@ -63,6 +63,19 @@ private:
     void LayOut(Widget& widget, const Rect& slot, const Affine& parent, Item inherited, bool shown, bool hiddenToo);
     void BuildMeshes();
 
+    /// Triangles of one look, in the order that they are drawn.
+    struct Batch {
+        DrawList::Look look;
+        Rect bounds;
+        std::vector<Vertex> vertices;
+    };
+    /// Where a graphic's first triangles went, and what that batch covered before them.
+    struct Sibling {
+        size_t batch;
+        Rect boundsBefore;
+    };
+    Sibling Put(const DrawList::Look& look, const std::vector<Vertex>& vertices, std::optional<Sibling> sibling);
+
     void RouteFinger(int place, const Finger& finger);
     void RouteKeys();
     void Press(Control& control, std::optional<int> place, const Finger& finger);
@@ -75,7 +88,9 @@ private:
     std::optional<Atlas> atlas;
     std::vector<Canvas*> canvases;
     std::vector<Item> items;
+    std::vector<Batch> batches;
     DrawList list;
+    MaterialPtr flat;
     std::vector<Grip> grips;
     std::bitset<Input::kMaxFingers> landedOnUi;
     Ref<Control> focus;

@@ -1,0 +1,3 @@
+#pragma name "Plain/Additive"
+#pragma blend additive
+#include "plain.glsl"

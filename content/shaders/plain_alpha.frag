@@ -1,0 +1,3 @@
+#pragma name "Plain"
+#pragma blend alpha
+#include "plain.glsl"

@@ -1,0 +1,3 @@
+#pragma name "Plain/Opaque"
+#pragma blend opaque
+#include "plain.glsl"

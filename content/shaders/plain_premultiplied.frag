@@ -1,0 +1,3 @@
+#pragma name "Plain/Premultiplied"
+#pragma blend premultiplied
+#include "plain.glsl"
