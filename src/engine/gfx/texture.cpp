@@ -103,11 +103,21 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
         }
     }
     if (patches.empty()) return handle;
+    bool levelsMade = false;
     for (const auto& [pixels, at] : std::exchange(patches, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.Pixels().data());
+        levelsMade = filter == Filter::Mipmapped && at == Vec2i(0) && pixels.Size() == size;
+        if (!levelsMade) continue;
+        // Made here rather than by the driver, which on a software renderer first compiles a shader to make them.
+        Bitmap level = Halved(pixels);
+        for (int index = 1;; level = Halved(level)) {
+            glTexImage2D(GL_TEXTURE_2D, index++, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.Pixels().data());
+            if (level.Size() == Vec2i(1)) break;
+        }
     }
-    if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (filter == Filter::Mipmapped && !levelsMade) glGenerateMipmap(GL_TEXTURE_2D);
     return handle;
 }
 
