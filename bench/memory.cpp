@@ -52,20 +52,35 @@ int main() {
     constexpr int kFirst = static_cast<int>(SceneLoader::Scene::Scene_MainMenu);
     constexpr int kLast = static_cast<int>(SceneLoader::Scene::Scene_Lobby);
     constexpr int kScenes = kLast - kFirst + 1;
+    // A sample after each round of every scene. Two at the same point of the round differ by a few MB with what the
+    // renderer's pools hold at that moment, so the median of the last few is compared, not one.
+    struct Samples {
+        std::vector<double> resident, heap;
+    };
     const auto tour = [&](int changes) {
+        Samples samples;
         for (int change = 0; change < changes; ++change) {
             session.GetGame().loader.LoadScene(static_cast<SceneLoader::Scene>(kFirst + change % kScenes));
             frames(10, 1);
+            if (change % kScenes != kScenes - 1) continue;
+            // What the allocator has let go of counts as gone.
+            malloc_trim(0);
+            samples.resident.push_back(bench::Megabytes());
+            samples.heap.push_back(bench::HeapMegabytes());
         }
-        // What the allocator has let go of counts as gone.
-        malloc_trim(0);
-        return std::pair{bench::Megabytes(), bench::HeapMegabytes()};
+        return samples;
     };
-    // Two rounds settle what is made once and kept: shader programs, the pictures kept, the pools.
-    const auto [residentBefore, heapBefore] = tour(2 * kScenes);
-    const auto [residentAfter, heapAfter] = tour(kChanges);
-    bool flat = Report("200 scene changes, resident", residentBefore, residentAfter);
-    flat &= Report("200 scene changes, heap", heapBefore, heapAfter);
+    const auto lastMedian = [](const std::vector<double>& samples) {
+        constexpr size_t kSampled = 5;
+        return bench::Percentile({samples.end() - std::min(kSampled, samples.size()), samples.end()}, 50);
+    };
+    // What is made once and kept settles first: the renderer's shader variant for each mix of shader, pictures and
+    // target that it meets, the pictures kept and the pools. Measured, that takes about ten rounds.
+    constexpr int kSettlingRounds = 12;
+    const Samples settled = tour(kSettlingRounds * kScenes);
+    const Samples after = tour(kChanges);
+    bool flat = Report("200 scene changes, resident", lastMedian(settled.resident), lastMedian(after.resident));
+    flat &= Report("200 scene changes, heap", lastMedian(settled.heap), lastMedian(after.heap));
 
     session.GetGame().loader.LoadScene(SceneLoader::Scene::Scene_Japan_Highway);
     Run(session,

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 
@@ -20,7 +22,12 @@ Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
       platform(std::move(device)),
       random(options.seed),
       audio(std::make_unique<Audio>(options.audio)),
-      physics(std::make_unique<Physics>()) {}
+      physics(std::make_unique<Physics>()) {
+    // The allocator gives each thread a heap of its own, and pixels decoded on one and freed on the main thread leave
+    // it holding pages: a second heap shared by every thread but the main one keeps about 10 MB less resident.
+    // Before any of those threads first allocates.
+    mallopt(M_ARENA_MAX, 2);
+}
 
 Engine::~Engine() { Quit(); }
 

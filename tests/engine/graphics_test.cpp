@@ -56,6 +56,25 @@ TEST_F(GraphicsTest, AWhiteSpriteDrawnPlainLooksTheSameAndATintedOneKeepsItsTint
     }
 }
 
+TEST_F(GraphicsTest, AShrunkMipmappedPictureShowsItsMean) {
+    // Odd sides and a side of one, which the smaller levels round down; a level missing would read black.
+    for (const Vec2i size : {Vec2i{7, 5}, Vec2i{1, 6}, Vec2i{16, 16}}) {
+        Bitmap checker(size.x, size.y);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) checker.At(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : kBlackPixel;
+        }
+        const TexturePtr picture = Texture::Create(checker);
+        picture->filter = Texture::Filter::Mipmapped;
+        const MaterialPtr copy = engine.graphics.CreateMaterial("Sprite/Opaque");
+        copy->SetTexture("_MainTex", picture);
+        const TexturePtr target = Texture::Create(1, 1);
+        engine.graphics.Blit(*copy, target.get());
+        const Pixel seen = engine.graphics.Read(target.get()).At(0, 0);
+        EXPECT_NEAR(seen.r, 128, 3) << size.x << "x" << size.y;
+        EXPECT_NEAR(seen.b, 128, 3) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(GraphicsTest, NearCoversFarUnlessTheyAreOneGroup) {
     Object& pair = scene.Add("Pair");
     pair.SetActive(false);

@@ -1,7 +1,9 @@
 #include "engine/gfx/pictures.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/data_node.h"
 #include "engine/base/files.h"
 #include "engine/base/temp_folder.h"
 #include "engine/scene/clock.h"
@@ -55,6 +57,30 @@ TEST_F(PicturesTest, APrefetchReadsOnTheWorkerSoThatTheFirstUseReadsNothing) {
     ASSERT_FALSE(prefetch.IsRunning());
     EXPECT_EQ(OpensToShow("walls/1"), 0);
     EXPECT_EQ(held->UnreadFile(), "");
+}
+
+TEST_F(PicturesTest, ASizeIsReadFromTheHeaderAndThePixelsAreDecodedOffTheMainThread) {
+    std::vector<TexturePtr> shown;
+    const int64_t before = FilesOpenedOnThisThread();
+    for (int i = 0; i < 8; ++i) {
+        shown.push_back(pictures.Get("walls/" + std::to_string(i)));
+        EXPECT_EQ(shown.back()->Size(), Vec2i(kSide));
+    }
+    // Only the headers, here; the pixels arrive whole, and the picture counts as held.
+    for (const TexturePtr& texture : shown) EXPECT_EQ(texture->FilledRows().front(), Vec2i(0, kSide));
+    EXPECT_EQ(FilesOpenedOnThisThread() - before, 8);
+    EXPECT_TRUE(shown.front()->HoldsPixels());
+
+    // A header that promises what the rest does not hold is named when the pixels are wanted.
+    const std::string whole = EncodePng(Bitmap(kSide, kSide));
+    WriteFile(folder.Path() + "/broken.png", whole.substr(0, whole.size() / 2));
+    const TexturePtr broken = pictures.Get("broken");
+    EXPECT_EQ(broken->Size(), Vec2i(kSide));
+    EXPECT_THAT([&] { broken->FilledRows(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("broken.png is not a readable picture")));
+    WriteFile(folder.Path() + "/text.png", "not a picture");
+    EXPECT_THAT([&] { pictures.Get("text")->Size(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("text.png is not a readable picture")));
 }
 
 }  // namespace

@@ -10,6 +10,27 @@ png_int_32 RowStride(const Bitmap& bitmap) { return -4 * bitmap.Width(); }
 
 }  // namespace
 
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half(std::max(bitmap.Width() / 2, 1), std::max(bitmap.Height() / 2, 1));
+    // A side of one pixel is not halved, so its pixel is read twice.
+    const int stepX = bitmap.Width() > 1 ? 1 : 0, stepY = bitmap.Height() > 1 ? 1 : 0;
+    for (int y = 0; y < half.Height(); ++y) {
+        for (int x = 0; x < half.Width(); ++x) {
+            const Pixel* corners[] = {&bitmap.At(2 * x * stepX, 2 * y * stepY),
+                                      &bitmap.At(2 * x * stepX + stepX, 2 * y * stepY),
+                                      &bitmap.At(2 * x * stepX, 2 * y * stepY + stepY),
+                                      &bitmap.At(2 * x * stepX + stepX, 2 * y * stepY + stepY)};
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                int sum = 2;
+                for (const Pixel* corner : corners) sum += corner->*channel;
+                return static_cast<uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 std::string EncodePng(const Bitmap& bitmap) {
     if (bitmap.Pixels().empty()) return {};
     png_image png{.version = PNG_IMAGE_VERSION,

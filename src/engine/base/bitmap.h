@@ -34,6 +34,10 @@ private:
     std::vector<Pixel> pixels;
 };
 
+/// The next smaller level of a mipmap chain: half each side, rounded down but at least 1, each pixel the mean of the
+/// two by two it covers.
+Bitmap Halved(const Bitmap& bitmap);
+
 /// The bytes of a PNG file; empty when the bitmap is.
 std::string EncodePng(const Bitmap& bitmap);
 

@@ -30,10 +30,12 @@ public:
     File& operator=(const File&) = delete;
     ~File() { close(handle); }
 
-    std::string Read() {
+    std::string Read(size_t limit = std::string::npos) {
         std::string bytes;
         char block[16384];
-        while (const ssize_t count = read(handle, block, sizeof block)) {
+        while (bytes.size() < limit) {
+            const ssize_t count = read(handle, block, std::min(sizeof block, limit - bytes.size()));
+            if (count == 0) break;
             if (count > 0) bytes.append(block, count);
             if (count < 0 && errno != EINTR) Fail(path);
         }
@@ -126,6 +128,8 @@ int64_t FilesOpenedOnThisThread() { return opensOnThisThread; }
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::string ReadFile(const std::string& path) { return File(path, O_RDONLY).Read(); }
+
+std::string ReadFileStart(const std::string& path, size_t count) { return File(path, O_RDONLY).Read(count); }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
     fs::create_directories(fs::absolute(path).parent_path());

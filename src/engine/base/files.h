@@ -11,6 +11,8 @@ namespace holeshot {
 
 bool FileExists(const std::string& path);
 std::string ReadFile(const std::string& path);
+/// No more than the first `count` bytes.
+std::string ReadFileStart(const std::string& path, size_t count);
 
 /// How many files this thread has opened, so that a test can show that the main thread leaves the disk alone.
 int64_t FilesOpenedOnThisThread();

@@ -36,7 +36,7 @@ TexturePtr Pictures::Get(const std::string& key) {
         return held;
     }
     if (!Has(key)) throw ContentError("the picture " + PathOf(key) + " is missing");
-    TexturePtr texture = Texture::FromFile(PathOf(key), key);
+    TexturePtr texture = Texture::FromFile(PathOf(key), key, decoder);
     if (key.starts_with("icons/")) texture->filter = Texture::Filter::Mipmapped;
     known[key] = texture;
     Keep(key, texture);
@@ -59,7 +59,7 @@ namespace {
 
 /// What a picture that has been read holds: its pixels on the graphics side, or waiting to go there.
 int64_t CostOf(const TexturePtr& texture) {
-    if (!texture->UnreadFile().empty()) return 0;
+    if (!texture->HoldsPixels()) return 0;
     const Vec2i size = texture->Size();
     return int64_t{size.x} * size.y * 4;
 }
@@ -106,7 +106,7 @@ Task<> Pictures::Prefetch(std::string label) {
     std::vector<std::string> paths;
     for (const auto& entry : known) {
         const TexturePtr texture = entry.second.lock();
-        if (!texture || texture->UnreadFile().empty() || !entry.first.starts_with(label + "/") ||
+        if (!texture || texture->HoldsPixels() || !entry.first.starts_with(label + "/") ||
             !reading.insert(texture->UnreadFile()).second) {
             continue;
         }

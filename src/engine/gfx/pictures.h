@@ -16,6 +16,8 @@ namespace holeshot {
 class Pictures {
 public:
     static constexpr int64_t kKeptBytes = 12 << 20;
+    /// A scene asks for a few hundred small pictures at most: a few threads decode them while it is built.
+    static constexpr int kDecodingThreads = 4;
 
     Pictures(Scheduler& scheduler, Worker& files, std::string folder)
         : scheduler(scheduler), files(files), folder(std::move(folder)) {}
@@ -44,6 +46,8 @@ private:
     Scheduler& scheduler;
     Worker& files;
     std::string folder;
+    /// Shared with the pictures, which may outlive this.
+    std::shared_ptr<PictureDecoder> decoder = std::make_shared<PictureDecoder>(kDecodingThreads);
     std::map<std::string, std::weak_ptr<Texture>> known;
     /// Newest first.
     std::list<std::pair<std::string, TexturePtr>> kept;

@@ -24,10 +24,11 @@ TexturePtr Texture::Create(Bitmap pixels) {
     return texture;
 }
 
-TexturePtr Texture::FromFile(std::string pngPath, std::string name) {
+TexturePtr Texture::FromFile(std::string pngPath, std::string name, std::shared_ptr<PictureDecoder> decoder) {
     auto texture = std::make_shared<Texture>();
     texture->path = std::move(pngPath);
     texture->name = std::move(name);
+    texture->decoder = std::move(decoder);
     return texture;
 }
 
@@ -39,23 +40,39 @@ Texture::~Texture() {
 }
 
 Vec2i Texture::Size() const {
-    if (path.empty()) return size;
-    auto pixels = DecodePng(ReadFile(path));
-    if (!pixels) throw ContentError(path + " is not a readable picture");
-    TakeFilePixels(std::move(*pixels));
+    if (path.empty() || decoding.valid()) return size;
+    // Whoever asks for the size of a picture is about to show it: its pixels are decoded from now on, beside the
+    // others.
+    constexpr int kLongestSide = 4096;
+    const std::optional<Vec2i> header = decoder ? ReadPngSize(path) : std::nullopt;
+    if (!header || header->x <= 0 || header->y <= 0 || std::max(header->x, header->y) > kLongestSide) {
+        ReadPixels();
+        return size;
+    }
+    size = *header;
+    decoding = decoder->Decode(path);
     return size;
+}
+
+void Texture::ReadPixels() const {
+    if (path.empty()) return;
+    std::optional<Bitmap> pixels = decoding.valid() ? decoding.get() : DecodePng(ReadFile(path));
+    if (!pixels || (size != Vec2i(0) && pixels->Size() != size))
+        throw ContentError(path + " is not a readable picture");
+    TakeFilePixels(std::move(*pixels));
 }
 
 void Texture::TakeFilePixels(Bitmap pixels) const {
     if (path.empty()) return;
     path.clear();
+    decoding = {};
     size = pixels.Size();
     patches.insert(patches.begin(), {std::move(pixels), {0, 0}});
 }
 
 const std::vector<Vec2i>& Texture::FilledRows() const {
     if (!filledRows.empty()) return filledRows;
-    const Vec2i size = Size();
+    ReadPixels();
     const auto whole = std::ranges::find_if(
         patches, [&](const Patch& patch) { return patch.at == Vec2i(0) && patch.pixels.Size() == size; });
     for (int from = 0; from < size.x; from += kFilledColumn) {
@@ -89,6 +106,7 @@ int Texture::LiveCount() { return liveCount; }
 void Texture::NewVersion() const { version = ++versions; }
 
 unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
+    ReadPixels();
     const bool isNew = handle == 0;
     if (isNew) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -103,11 +121,21 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
         }
     }
     if (patches.empty()) return handle;
+    bool levelsMade = false;
     for (const auto& [pixels, at] : std::exchange(patches, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.Pixels().data());
+        levelsMade = filter == Filter::Mipmapped && at == Vec2i(0) && pixels.Size() == size;
+        if (!levelsMade) continue;
+        // Made here rather than by the driver, which on a software renderer first compiles a shader to make them.
+        Bitmap level = Halved(pixels);
+        for (int index = 1;; level = Halved(level)) {
+            glTexImage2D(GL_TEXTURE_2D, index++, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.Pixels().data());
+            if (level.Size() == Vec2i(1)) break;
+        }
     }
-    if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (filter == Filter::Mipmapped && !levelsMade) glGenerateMipmap(GL_TEXTURE_2D);
     return handle;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/bitmap.h"
+#include "engine/gfx/picture_decoder.h"
 
 namespace holeshot {
 
@@ -20,7 +21,10 @@ public:
     /// Transparent black.
     static TexturePtr Create(int width, int height);
     static TexturePtr Create(Bitmap pixels);
-    static TexturePtr FromFile(std::string pngPath, std::string name);
+    /// Its size is read from the file's header when first asked for, and its pixels decoded on `decoder` from then
+    /// on, until a draw needs them; without a decoder, the first to ask for either reads them.
+    static TexturePtr FromFile(std::string pngPath, std::string name,
+                               std::shared_ptr<PictureDecoder> decoder = nullptr);
 
     Texture();
     Texture(const Texture&) = delete;
@@ -43,6 +47,8 @@ public:
 
     /// The file that it is still to be read from; empty once it has been.
     const std::string& UnreadFile() const { return path; }
+    /// Read, or being decoded: holding its pixels in memory or on the graphics side.
+    bool HoldsPixels() const { return path.empty() || decoding.valid(); }
     /// The pixels of that file, read elsewhere, so that its first use reads nothing. Ignored once it has been read.
     void TakeFilePixels(Bitmap pixels) const;
 
@@ -68,8 +74,12 @@ private:
     unsigned Bind(const std::shared_ptr<void>& currentContext) const;
     /// For a texture that is about to be drawn into.
     void NewVersion() const;
+    /// Takes the pixels of its file, waiting for the decoder if need be. Throws ContentError for a damaged file.
+    void ReadPixels() const;
 
     mutable std::string path;
+    std::shared_ptr<PictureDecoder> decoder;
+    mutable PictureDecoder::Result decoding;
     mutable Vec2i size{0};
     mutable std::vector<Patch> patches;
     mutable unsigned handle = 0;

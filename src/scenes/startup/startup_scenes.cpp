@@ -4,6 +4,7 @@
 #include "core/settings_loader.h"
 #include "core/ui_flow_checker.h"
 #include "engine/engine.h"
+#include "engine/scene/after_first_frame.h"
 #include "scenes/scene_shell.h"
 #include "scenes/sets/quay.h"
 #include "vehicle/car_templates.h"
@@ -62,10 +63,15 @@ void AddTitle(Scene& scene, GameState& game, SettingsLoader& settings, InitContr
     BuildQuay(scene.Add("Quay"));
     AddRoadCollider(scene.Root());
     const Catalogues& catalogues = game.content.catalogues;
-    scene.Root()
-        .Instantiate([&](Object& car) { BuildShowroomCar(car, catalogues); }, {0, kRideHeight, 0})
-        .Get<VehicleDataDealer>()
-        ->Init(catalogues.vehicles[kTitleModel]);
+    Object& car =
+        scene.Root().Instantiate([&](Object& car) { BuildShowroomCar(car, catalogues); }, {0, kRideHeight, 0});
+    // The title shows at once; the car is dressed, and its shaders made, on the frames after.
+    car.SetActive(false);
+    scene.Add("DressCar").Add<AfterFirstFrame>([car = Ref<Object>(car), &model = catalogues.vehicles[kTitleModel]] {
+        if (!car) return;
+        car->Get<VehicleDataDealer>()->Init(model);
+        car->SetActive(true);
+    });
 
     Object& canvas = AddCanvas(scene);
     AddBox(canvas, Place::Bottom(40), kNight.WithAlpha(0.85f), 0);
