@@ -23,6 +23,8 @@ public:
     Ref<TextField> input_vehiclePlayerGivenName;
     /// Disabled for the last car.
     Ref<Button> sellButton;
+    /// A choice or a name that could not be written, and is undone.
+    Event<> onFailed;
 };
 
 /// The warehouse one car at a time.
@@ -39,6 +41,8 @@ public:
     PersistentPlayer& persistent;
     Ref<VehicleData> selectedVehicleData;
     Ref<Label> txt_buttonSellPrice, txt_sellPrice;
+    /// A choice or a name, here or on its name plate, that could not be written, and is undone.
+    Event<> onFailed;
 
 private:
     void Step(int step);
@@ -68,6 +72,8 @@ public:
     void PreviousCar() { Step(-1); }
 
     Ref<VehicleData> vehicleData;
+    /// A choice that could not be written, and is undone.
+    Event<> onFailed;
 
 protected:
     virtual void Step(int step);
