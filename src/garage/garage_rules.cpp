@@ -31,15 +31,4 @@ void ShowRarityStars(Object& holder, Rarity rarity, const TexturePtr& starGold, 
     }
 }
 
-Task<bool> ShowWhileWritten(Component& screen, Task<bool> commit, std::function<void()> show, Event<>& onFailed) {
-    static_cast<void>(screen);
-    show();
-    const bool written = co_await commit;
-    if (!written) {
-        show();
-        onFailed();
-    }
-    co_return written;
-}
-
 }  // namespace holeshot

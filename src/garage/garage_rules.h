@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ledger.h"
-#include "engine/scene/event.h"
 #include "engine/scene/object.h"
 #include "stores/cars/vehicle_inventory.h"
 
@@ -23,10 +21,6 @@ int SellPrice(const VehicleObject& model);
 
 /// The nearest slot with a car in it, going round by `step` from `from`. Nothing when there is no car.
 std::optional<int> StepToCar(const VehicleInventory& warehouse, int from, int step);
-
-/// Shows the deal's change at once; when it could not be written, shows again what was undone and tells the player.
-/// Ends with the screen.
-Task<bool> ShowWhileWritten(Component& screen, Task<bool> commit, std::function<void()> show, Event<>& onFailed);
 
 /// Shows a model's rarity on the star images that are the children of `holder`.
 void ShowRarityStars(Object& holder, Rarity rarity, const TexturePtr& starGold, const TexturePtr& starDiamond);
