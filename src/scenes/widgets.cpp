@@ -236,6 +236,10 @@ View& AddPurchaseFailedNotice(Object& parent) {
     return AddNotice(parent, "Could not save: nothing paid", "close", kAccent);
 }
 
+View& AddSaleFailedNotice(Object& parent) {
+    return AddNotice(parent, "Could not save: nothing sold", "close", kAccent);
+}
+
 View& AddSaveFailedNotice(Object& parent) {
     return AddNotice(parent, "Could not save: nothing changed", "close", kAccent);
 }

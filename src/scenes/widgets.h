@@ -70,6 +70,8 @@ View& AddNotice(Object& parent, const std::string& text, const char* icon = "che
 View& AddPurchaseFailedNotice(Object& parent);
 /// The news that a free change could not be saved, and so was undone.
 View& AddSaveFailedNotice(Object& parent);
+/// The news that a sale could not be saved, and so the car is kept.
+View& AddSaleFailedNotice(Object& parent);
 
 /// A panel in the middle of the screen, with everything behind it dimmed and out of reach. Hidden until shown.
 struct Popup {

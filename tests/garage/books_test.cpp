@@ -183,6 +183,21 @@ TEST_F(Books, AFreeChangeThatCannotBeWrittenIsUndoneOnTheScreenThatSaysSo) {
     }
 }
 
+TEST_F(Books, ASaleThatCannotBeWrittenKeepsTheCarUnpaidAndSaysSo) {
+    DriveNew("Vireo Pique GT");
+    for (const char* screen : {"Warehouse", "Line-up"}) {
+        SCOPED_TRACE(screen);
+        Reopen();
+        const int64_t cash = GetPlayer().CurrencyCash;
+        const std::string cars = ToJson(GetStores().warehouse.Container);
+        Play(std::string("tap ") + screen + "\nwait 0.3\ntap Sell");
+        OnAFullDisk("tap Confirm\nwait 0.5");
+        EXPECT_EQ(GetPlayer().CurrencyCash, cash);
+        EXPECT_EQ(ToJson(GetStores().warehouse.Container), cars);
+        Play("expect \"Could not save: nothing sold\"\nexpect \"Vireo Pique GT\"");
+    }
+}
+
 TEST_F(Books, ACarThatCannotBeWrittenIsNotBoughtAndTheDealerSaysSo) {
     // A restart loads the catalogues anew.
     const VehicleObject& model = ModelNamed("Vireo Pique GT");
@@ -512,7 +527,7 @@ protected:
         if (GetStores().warehouse.UsedSlotCount() < 2) return;
         const Vehicle car = CurrentCar();
         const int cash = GetPlayer().CurrencyCash;
-        ASSERT_TRUE(Finish(SellCurrentCar(GetStores(), GetLedger())));
+        ASSERT_EQ(Finish(SellCurrentCar(GetStores(), GetLedger())), Sale::Sold);
         EXPECT_EQ(GetPlayer().CurrencyCash, cash + SellPrice(GetCatalogues().vehicles[car.Id]));
         cars.erase(cars.find(car.Id));
         for (int i = 0; i < kLookMenus + kUpgradeMenus; ++i) {

@@ -80,16 +80,18 @@ void WarehouseHandlerV2::RenameSelectedVehicle() {
 }
 
 Task<> WarehouseHandlerV2::SellVehicle() {
-    const bool sold = co_await SellCurrentCar(persistent.stores, persistent.ledger);
-    if (sold) Open();
+    const Sale sale = co_await SellCurrentCar(persistent.stores, persistent.ledger);
+    if (sale == Sale::Sold) Open();
+    if (sale == Sale::Unwritten) onSaleFailed();
 }
 
 Task<> WarehouseHandler::SellVehicle() {
     const int slot = persistent.GetPlayer().CurrentVehicleInventorySlotID;
-    const bool sold = co_await SellCurrentCar(persistent.stores, persistent.ledger);
-    if (!sold) co_return;
-    persistent.GetPlayer().CurrentVehicleInventorySlotID = slot;
-    PreviousVehicle();
+    const Sale sale = co_await SellCurrentCar(persistent.stores, persistent.ledger);
+    if (sale == Sale::Unwritten) onSaleFailed();
+    if (sale != Sale::Sold) co_return;
+    // The one before the car that is gone.
+    if (const std::optional<int> previous = StepToCar(persistent.warehouse, slot, -1)) Choose(*previous);
 }
 
 void WarehouseHandler::Open() {
@@ -97,10 +99,12 @@ void WarehouseHandler::Open() {
 }
 
 void WarehouseHandler::Step(int step) {
-    const std::optional<int> slot = StepFromCurrent(persistent, step);
-    if (!slot) return;
+    if (const std::optional<int> slot = StepFromCurrent(persistent, step)) Choose(*slot);
+}
+
+void WarehouseHandler::Choose(int slot) {
     ShowWhileWritten(
-        *this, ChooseCar(persistent, *slot),
+        *this, ChooseCar(persistent, slot),
         [this] {
             selectedVehicleData->Init();
             Open();

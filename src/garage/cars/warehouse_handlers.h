@@ -25,6 +25,8 @@ public:
     Ref<Button> sellButton;
     /// A choice or a name that could not be written, and is undone.
     Event<> onFailed;
+    /// A sale that could not be written: the car is still there, and unpaid.
+    Event<> onSaleFailed;
 };
 
 /// The warehouse one car at a time.
@@ -43,9 +45,12 @@ public:
     Ref<Label> txt_buttonSellPrice, txt_sellPrice;
     /// A choice or a name, here or on its name plate, that could not be written, and is undone.
     Event<> onFailed;
+    /// A sale that could not be written: the car is still there, and unpaid.
+    Event<> onSaleFailed;
 
 private:
     void Step(int step);
+    void Choose(int slot);
 };
 
 /// Shows the name of the car that either warehouse screen has on show, and renames it on the stepping screen.

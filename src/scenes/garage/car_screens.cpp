@@ -149,6 +149,7 @@ void AddWarehouse(SceneShell& shell, Object& tiles, VehicleData& car) {
     auto& warehouse = screen.Add<WarehouseHandlerV2>(shell.hub);
     warehouse.vehicleData = car;
     warehouse.onFailed.Listen(AddSaveFailedNotice(screen), &View::Show);
+    warehouse.onSaleFailed.Listen(AddSaleFailedNotice(screen), &View::Show);
 
     Object& column = AddCarList(screen, warehouse);
     column.Parent()->Get<Widget>()->size.y = kStatPanelHeight;
