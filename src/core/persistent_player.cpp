@@ -59,4 +59,15 @@ StatusSink PersistentPlayer::StatusLines() const {
     };
 }
 
+Task<bool> ShowWhileWritten(Component& screen, Task<bool> commit, std::function<void()> show, Event<>& onFailed) {
+    static_cast<void>(screen);
+    show();
+    const bool written = co_await commit;
+    if (!written) {
+        show();
+        onFailed();
+    }
+    co_return written;
+}
+
 }  // namespace holeshot

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ledger.h"
+#include "engine/scene/event.h"
 #include "engine/ui/label.h"
 
 namespace holeshot {
@@ -71,5 +72,9 @@ private:
 
     float playTimeCounter = 0;
 };
+
+/// Shows the deal's change at once; when it could not be written, shows again what was undone and tells the player.
+/// Ends with the screen.
+Task<bool> ShowWhileWritten(Component& screen, Task<bool> commit, std::function<void()> show, Event<>& onFailed);
 
 }  // namespace holeshot

@@ -16,6 +16,7 @@ void LiveryEditorHandler::TogglePeek() {
 Task<> LiveryEditorHandler::SaveLivery() {
     const bool saved = co_await layerBaker->SendTexturesToInventory();
     wasSaved = saved;
+    if (!saved) onSaveFailed();
 }
 
 void LiveryEditorHandler::LoadColorCache(int index) {

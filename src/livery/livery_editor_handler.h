@@ -49,6 +49,8 @@ public:
 
     Event<> onLeave;
     Event<> onAskToDiscard;
+    /// The strokes stay, still to be saved.
+    Event<> onSaveFailed;
 
 protected:
     void OnFrame() override;

@@ -4,12 +4,7 @@
 
 namespace holeshot {
 
-void UI_CustomLiveryButton::SelectButton() {
-    customLiverySelection->SendLiveryToCar(SlotIndex);
-    PersistentPlayer& persistent = customLiverySelection->persistent;
-    persistent.GetPlayer().CurrentCustomLiverySlotID = SlotIndex;
-    persistent.ledger.Run(Deal("Chose a livery"));
-}
+void UI_CustomLiveryButton::SelectButton() { customLiverySelection->SendLiveryToCar(SlotIndex); }
 
 void UI_CustomLiverySelection::BuildButtons() {
     buttonContainer->DestroyChildrenNow();
@@ -28,8 +23,14 @@ void UI_CustomLiverySelection::BuildButtons() {
 }
 
 void UI_CustomLiverySelection::SendLiveryToCar(int id) {
-    vehicleData->GetVehicle().CustomLiveryID = id;
-    vehicleData->Init();
+    Deal deal(id > 0 ? "Chose a livery" : "Took off a livery");
+    // Taking one off keeps it as the one that the editor opens.
+    deal.Touches(persistent.warehouse).Does([this, id] {
+        vehicleData->GetVehicle().CustomLiveryID = id;
+        if (id > 0) persistent.GetPlayer().CurrentCustomLiverySlotID = id;
+    });
+    ShowWhileWritten(
+        *this, persistent.ledger.Run(std::move(deal)), [this] { vehicleData->Init(); }, onFailed);
 }
 
 void UI_CustomLiverySelection::BuyCustomLivery() { inventory.AddCustomLiveryToInventory(kLiveryLayers, "New Livery"); }

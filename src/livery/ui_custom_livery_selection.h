@@ -28,6 +28,7 @@ public:
     explicit UI_CustomLiverySelection(PersistentPlayer& persistent) : persistent(persistent) {}
 
     void BuildButtons();
+    /// Fits the livery, or at -1 takes it off, and writes the car with it.
     void SendLiveryToCar(int id);
     void HandleUnequip() { SendLiveryToCar(-1); }
     /// Adds an empty livery, without charging or saving.
@@ -43,6 +44,8 @@ public:
     Ref<Button> editButton, unequipButton;
     /// Active while there is nothing to list.
     Ref<Object> emptyHint;
+    /// A fitting that could not be written, and is undone.
+    Event<> onFailed;
 
 protected:
     void OnStart() override { BuildButtons(); }

@@ -207,8 +207,14 @@ void DragRaceHandler::CompleteRace(bool won) {
         });
     }
     Pay(deal, won);
-    persistent.ledger.Run(std::move(deal));
+    Task<bool> commit = persistent.ledger.Run(std::move(deal));
     onCompleted(outcome);
+    TellIfUnpaid(std::move(commit));
+}
+
+Task<> DragRaceHandler::TellIfUnpaid(Task<bool> commit) {
+    const bool written = co_await commit;
+    if (!written) onUnpaid();
 }
 
 void DragRaceHandler::AdvanceSeries(Deal& deal, EventSeries& record, RaceOutcome& outcome) {

@@ -66,6 +66,8 @@ public:
 
     Event<> onSetUp;
     Event<const RaceOutcome&> onCompleted;
+    /// The race's payout, stage and prize could not be written, and are undone.
+    Event<> onUnpaid;
 
     const EventSeriesObject* eventSeriesObject = nullptr;
     const EventObject* eventObject = nullptr;
@@ -98,6 +100,7 @@ private:
     void AdvanceSeries(Deal& deal, EventSeries& record, RaceOutcome& outcome);
     void GiveCar(Deal& deal, const VehicleObject& model);
     void Pay(Deal& deal, bool won);
+    Task<> TellIfUnpaid(Task<bool> commit);
 
     PersistentPlayer& persistent;
     Task<> countdown;

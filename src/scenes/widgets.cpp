@@ -236,6 +236,14 @@ View& AddPurchaseFailedNotice(Object& parent) {
     return AddNotice(parent, "Could not save: nothing paid", "close", kAccent);
 }
 
+View& AddSaleFailedNotice(Object& parent) {
+    return AddNotice(parent, "Could not save: nothing sold", "close", kAccent);
+}
+
+View& AddSaveFailedNotice(Object& parent) {
+    return AddNotice(parent, "Could not save: nothing changed", "close", kAccent);
+}
+
 Popup AddPopup(Scene& scene, std::string name, Vec2 size, int order) {
     Box& veil = AddBox(AddCanvas(scene, order), Place::Fill(), kNight.WithAlpha(0.72f), 0);
     veil.blocksTouches = true;

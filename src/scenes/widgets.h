@@ -68,6 +68,10 @@ Object& ContentOf(const ScrollView& list);
 View& AddNotice(Object& parent, const std::string& text, const char* icon = "check", Color color = theme::kCash);
 /// The news that a purchase could not be saved, and so cost nothing.
 View& AddPurchaseFailedNotice(Object& parent);
+/// The news that a free change could not be saved, and so was undone.
+View& AddSaveFailedNotice(Object& parent);
+/// The news that a sale could not be saved, and so the car is kept.
+View& AddSaleFailedNotice(Object& parent);
 
 /// A panel in the middle of the screen, with everything behind it dimmed and out of reach. Hidden until shown.
 struct Popup {

@@ -1,8 +1,6 @@
 #include "core/ledger.h"
 
-#include <csignal>
-#include <sys/resource.h>
-
+#include "support/full_disk.h"
 #include "support/stores_test.h"
 
 namespace holeshot {
@@ -47,11 +45,8 @@ TEST_F(LedgerTest, AFailedCommitUndoesItsDealAndEveryLaterOne) {
     stores->playerData.Record().CurrencyCash = 100;
     ASSERT_TRUE(Finish(ledger.Run(BuyRim(3))));
 
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit tiny{20, unlimited.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
+    std::optional<FullDisk> fullDisk;
+    fullDisk.emplace();
     Task<bool> failing = ledger.Run(BuyRim(4));
     // Made on top of the failing one, and in a store of its own.
     Task<bool> later =
@@ -59,7 +54,7 @@ TEST_F(LedgerTest, AFailedCommitUndoesItsDealAndEveryLaterOne) {
             stores->engineInventory.AddRemoveItem({2}, 1);
         })));
     const bool written = Finish(failing);
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    fullDisk.reset();
 
     EXPECT_FALSE(written);
     EXPECT_FALSE(Finish(later));

@@ -1,10 +1,9 @@
-#include <csignal>
 #include <fmt/ranges.h>
 #include <map>
-#include <sys/resource.h>
 
 #include "garage/cars/car_sale.h"
 #include "garage/cars/dealership_handler.h"
+#include "garage/cars/warehouse_handlers.h"
 #include "garage/paint/paint_screens.h"
 #include "garage_test.h"
 #include "meta/adverts/ad_card.h"
@@ -12,6 +11,7 @@
 #include "meta/crates/crate_handler.h"
 #include "meta/inbox/inbox_card.h"
 #include "meta/profile/achievement_item.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 
 namespace holeshot {
@@ -59,13 +59,8 @@ protected:
         OnAFullDisk([&] { Play(script); });
     }
     void OnAFullDisk(const std::function<void()>& play) {
-        rlimit unlimited{};
-        getrlimit(RLIMIT_FSIZE, &unlimited);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit tiny{20, unlimited.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
+        const FullDisk full;
         play();
-        setrlimit(RLIMIT_FSIZE, &unlimited);
     }
 
     void OpenMenu(const std::string& screen) {
@@ -139,6 +134,68 @@ TEST_F(Books, ABoothColourThatCannotBeWrittenLeavesTheCarAsItLooked) {
     OnAFullDisk("tap \"Signal Red\"\nwait 0.5");
     EXPECT_EQ(CurrentCar().PaintID, paint);
     EXPECT_EQ(shown.paintObject, before);
+}
+
+TEST_F(Books, AFreeChangeThatCannotBeWrittenIsUndoneOnTheScreenThatSaysSo) {
+    DriveNew("Vireo Pique GT");
+    const auto record = [this] {
+        return fmt::format("{} ", GetPlayer().CurrentVehicleInventorySlotID) + ToJson(GetStores().warehouse.Container) +
+               ToJson(GetStores().paintInventory.Container);
+    };
+    // The car on show is the current one as its record now holds it.
+    const auto showsCurrent = [this](VehicleData& shown) {
+        EXPECT_EQ(shown.SlotID(), GetPlayer().CurrentVehicleInventorySlotID);
+        const PaintObject* paint = shown.vehicleRenderer->paintObject;
+        ASSERT_NE(paint, nullptr);
+        const int painted = CurrentCar().PaintID;
+        EXPECT_EQ(paint->data.Id, painted > 0 ? painted : OwnPaintOf(Model(), CurrentCar()));
+    };
+    struct Case {
+        const char* open;
+        const char* change;
+        std::function<void()> showsTheRecord;
+    };
+    const std::string booth = "tap \"Paint booth\"\nuntil \"Body paint\"\n";
+    const Case cases[] = {
+        {"tap \"Body paint\"", "tap \"Signal Red\"", [&] { showsCurrent(*Find<UI_PaintSelection>().vehicleData); }},
+        {"tap \"Rim paint\"", "tap \"Rally Red\"", [&] { showsCurrent(*Find<RimPaintHandler>().vehicleData); }},
+        {"tap Warehouse", "tap \"Minato Mame\"", [&] { showsCurrent(*Find<WarehouseHandlerV2>().vehicleData); }},
+        {"tap Warehouse", "tap Rename\ntype Pepper\ntap Confirm",
+         [&] { Play("expect \"Vireo Pique GT\"\nexpect-not Pepper"); }},
+        {"tap Line-up", "tap \"Next in line\"", [&] { showsCurrent(*Find<WarehouseHandler>().selectedVehicleData); }},
+        {"tap Line-up", "tap \"Rename in line\"\ntype Saffron\ntap Confirm", [&] { Play("expect-not Saffron"); }},
+        {"wait 0.1", "tap \"Next car\"", [&] { showsCurrent(*Find<UI_DemoCarSelection>().vehicleData); }},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.change);
+        Reopen();
+        const bool inBooth = std::string_view(change.open).ends_with("paint\"");
+        Play((inBooth ? booth : "") + change.open + "\nwait 0.3\nexpect-not \"Could not save\"");
+        const std::string before = record();
+        OnAFullDisk(std::string(change.change) + "\nwait 0.5");
+        EXPECT_EQ(record(), before);
+        change.showsTheRecord();
+        Play("expect \"Could not save: nothing changed\"\nwait 3");
+        // With room again, the same change goes through.
+        Play(std::string(change.change) + "\nwait 0.5\nexpect-not \"Could not save\"");
+        EXPECT_NE(record(), before);
+        Restart();
+    }
+}
+
+TEST_F(Books, ASaleThatCannotBeWrittenKeepsTheCarUnpaidAndSaysSo) {
+    DriveNew("Vireo Pique GT");
+    for (const char* screen : {"Warehouse", "Line-up"}) {
+        SCOPED_TRACE(screen);
+        Reopen();
+        const int64_t cash = GetPlayer().CurrencyCash;
+        const std::string cars = ToJson(GetStores().warehouse.Container);
+        Play(std::string("tap ") + screen + "\nwait 0.3\ntap Sell");
+        OnAFullDisk("tap Confirm\nwait 0.5");
+        EXPECT_EQ(GetPlayer().CurrencyCash, cash);
+        EXPECT_EQ(ToJson(GetStores().warehouse.Container), cars);
+        Play("expect \"Could not save: nothing sold\"\nexpect \"Vireo Pique GT\"");
+    }
 }
 
 TEST_F(Books, ACarThatCannotBeWrittenIsNotBoughtAndTheDealerSaysSo) {
@@ -470,7 +527,7 @@ protected:
         if (GetStores().warehouse.UsedSlotCount() < 2) return;
         const Vehicle car = CurrentCar();
         const int cash = GetPlayer().CurrencyCash;
-        ASSERT_TRUE(Finish(SellCurrentCar(GetStores(), GetLedger())));
+        ASSERT_EQ(Finish(SellCurrentCar(GetStores(), GetLedger())), Sale::Sold);
         EXPECT_EQ(GetPlayer().CurrencyCash, cash + SellPrice(GetCatalogues().vehicles[car.Id]));
         cars.erase(cars.find(car.Id));
         for (int i = 0; i < kLookMenus + kUpgradeMenus; ++i) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "livery/livery_editor_handler.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace holeshot {
@@ -184,6 +185,21 @@ TEST_F(LiveryEditorTest, KeepsAndShowsTheLayersThatItHasNoRoomForAndCentresSmall
     EXPECT_EQ(SavedLayer(4), fifth);
     EXPECT_EQ(SavedComposite(), Stamped(SavedLayer(3), {9, 9}, kYellow));
     EXPECT_EQ(ListFiles(folder.Path(), ".png").size(), 6u);
+}
+
+TEST_F(LiveryEditorTest, ASaveThatCannotBeWrittenSaysSoChangesNothingAndCanBeTriedAgain) {
+    AddSlot();
+    Open();
+    Play("tap Save\nexpect Saved");
+    StampAt({20, 20});
+    {
+        const FullDisk full;
+        Play("tap Save\nwait 0.5");
+    }
+    Play("expect \"Could not save: nothing changed\"\nexpect-not Saved");
+    EXPECT_EQ(SavedComposite(), kBlank);
+    Play("wait 3\ntap Save\nwait 0.5\nexpect Saved\nexpect-not \"Could not save\"");
+    EXPECT_EQ(SavedComposite(), Stamped(kBlank, {20, 20}, kSnow));
 }
 
 TEST_F(LiveryEditorTest, AFailedSaveStillCountsAsUnsavedAndLeavingMidStrokeIsSafe) {

@@ -1,4 +1,5 @@
 #include "livery/livery_buy_handler.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace holeshot {
@@ -39,6 +40,29 @@ TEST_F(LiverySelectionTest, LeavingSavesWhatTheCarWearsAndTakingOffKeepsTheChoic
     Restart();
     EXPECT_EQ(CurrentCar().CustomLiveryID, -1);
     EXPECT_EQ(GetPlayer().CurrentCustomLiverySlotID, 2);
+}
+
+TEST_F(LiverySelectionTest, AFittingThatCannotBeWrittenIsUndoneAndSaysSo) {
+    PlayNewPlayer();
+    Play("tap Paint\ntap Liveries\ntap \"Buy slot\"\nwait 0.3");
+    const auto fitting = [this] {
+        return std::pair{CurrentCar().CustomLiveryID, GetPlayer().CurrentCustomLiverySlotID};
+    };
+    for (const auto& [change, after] :
+         {std::pair{"tap \"Button New Livery\"", std::pair{1, 1}}, {"tap \"Take off\"", std::pair{-1, 1}}}) {
+        SCOPED_TRACE(change);
+        const auto before = fitting();
+        {
+            const FullDisk full;
+            Play(std::string(change) + "\nwait 0.5");
+        }
+        EXPECT_EQ(fitting(), before);
+        Play("expect \"Could not save: nothing changed\"\nwait 3");
+        Play(std::string(change) + "\nwait 0.5\nexpect-not \"Could not save\"");
+        EXPECT_EQ(fitting(), after);
+    }
+    Restart();
+    EXPECT_EQ(fitting(), std::pair(-1, 1));
 }
 
 TEST_F(LiverySelectionTest, TheJourneyLeavesItsFilesAndTheCarWearsThem) {

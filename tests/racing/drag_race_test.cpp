@@ -3,6 +3,7 @@
 #include "racing/event_card.h"
 #include "racing/race_extras.h"
 #include "racing/race_payout.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace holeshot {
@@ -142,6 +143,22 @@ TEST_F(DragRaceTest, TheLastRaceGivesTheCarEvenToAFullWarehouse) {
     EXPECT_EQ(StageOf(2), 0);
     EXPECT_EQ(GetStores().playerData.Record().CurrentVehicleInventorySlotID, 6);
     EXPECT_EQ(CurrentCar().Id, GetCatalogues().series[2].vehicleReward->data.Id);
+}
+
+TEST_F(DragRaceTest, APrizeThatCannotBeWrittenIsNotGivenAndTheResultSaysSo) {
+    const int lastStage = GetCatalogues().series[2].LastStage();
+    DragRaceHandler& race = Enter(2, lastStage);
+    const int64_t cash = GetPlayer().CurrencyCash;
+    const int cars = GetStores().warehouse.UsedSlotCount();
+    {
+        const FullDisk full;
+        race.CompleteRace(true);
+        Play("wait 0.5");
+    }
+    EXPECT_EQ(GetPlayer().CurrencyCash, cash);
+    EXPECT_EQ(GetStores().warehouse.UsedSlotCount(), cars);
+    EXPECT_EQ(StageOf(2), lastStage);
+    Play("expect \"Could not save: race not counted\"\nexpect-not \"is yours\"");
 }
 
 TEST_F(DragRaceTest, WithoutASeriesThePlaceholderRunsAndGivesNoCar) {

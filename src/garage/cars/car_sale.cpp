@@ -40,16 +40,16 @@ bool CanSell(const VehicleInventory& warehouse) {
 
 }  // namespace
 
-Task<bool> SellCurrentCar(Stores& stores, Ledger& ledger) {
+Task<Sale> SellCurrentCar(Stores& stores, Ledger& ledger) {
     VehicleInventory& warehouse = stores.warehouse;
-    if (!CanSell(warehouse)) co_return false;
+    if (!CanSell(warehouse)) co_return Sale::NotForSale;
     const int slot = warehouse.OwnedSlotOrFirst(stores.playerData.Record().CurrentVehicleInventorySlotID);
     const VehicleObject& model = warehouse.database[warehouse.SlotAt(slot)->vehicle.Id];
 
     // Saving the kits without having loaded them would wipe the spares.
     co_await model.kitInventory->Load();
     // A second tap may have sold it meanwhile.
-    if (warehouse.SlotAt(slot)->vehicle.Id != model.data.Id || !CanSell(warehouse)) co_return false;
+    if (warehouse.SlotAt(slot)->vehicle.Id != model.data.Id || !CanSell(warehouse)) co_return Sale::NotForSale;
 
     Deal deal("Sold " + model.data.Name);
     deal.Pays({.cash = SellPrice(model)}).Touches(warehouse).Touches(*model.kitInventory);
@@ -61,7 +61,7 @@ Task<bool> SellCurrentCar(Stores& stores, Ledger& ledger) {
         warehouse.RemoveVehicle(slot);
     });
     const bool sold = co_await ledger.Run(std::move(deal));
-    co_return sold;
+    co_return sold ? Sale::Sold : Sale::Unwritten;
 }
 
 }  // namespace holeshot

@@ -7,12 +7,24 @@
 namespace holeshot {
 namespace {
 
-/// False when there is no car.
-bool StepCurrentCar(PersistentPlayer& persistent, int step) {
-    int& current = persistent.GetPlayer().CurrentVehicleInventorySlotID;
-    const std::optional<int> slot = StepToCar(persistent.warehouse, current, step);
-    if (slot) current = *slot;
-    return slot.has_value();
+/// Makes the car in the slot the current one, through the books.
+Task<bool> ChooseCar(PersistentPlayer& persistent, int slot) {
+    Player& player = persistent.GetPlayer();
+    return persistent.ledger.Run(
+        std::move(Deal("Chose a car").Does([&player, slot] { player.CurrentVehicleInventorySlotID = slot; })));
+}
+
+/// The slot of the car `step` places along from the current one. Nothing when there is no car.
+std::optional<int> StepFromCurrent(PersistentPlayer& persistent, int step) {
+    return StepToCar(persistent.warehouse, persistent.GetPlayer().CurrentVehicleInventorySlotID, step);
+}
+
+/// Names the car through the books.
+Task<bool> RenameCar(PersistentPlayer& persistent, VehicleData& car, std::string name) {
+    return persistent.ledger.Run(
+        std::move(Deal("Renamed a car").Touches(persistent.warehouse).Does([&car, name = std::move(name)] {
+            car.GetVehicle().Name = name;
+        })));
 }
 
 void ShowSellPrice(const VehicleObject& model, Label& onButton, Label& inPanel) {
@@ -41,7 +53,8 @@ void WarehouseHandlerV2::Open() {
 
 void WarehouseHandlerV2::SetSelection(VehicleButtonInfo& button) {
     CarList::SetSelection(button);
-    SelectVehicle();
+    // The current car, shown again after a choice that could not be written, is not chosen anew.
+    if (button.slotIndex != persistent.GetPlayer().CurrentVehicleInventorySlotID) SelectVehicle();
     vehicleData->Init();
     vehicleRatingValue->SetText(ToStringWithSpaces(button.rating));
     txt_power->SetText(ToStringWithSpaces(StockPower(*button.vehicleObject)));
@@ -51,28 +64,34 @@ void WarehouseHandlerV2::SetSelection(VehicleButtonInfo& button) {
 
 void WarehouseHandlerV2::SelectVehicle() {
     if (!selectedButton) return LogError("No vehicle selected!");
-    persistent.GetPlayer().CurrentVehicleInventorySlotID = selectedButton->slotIndex;
-    // In turn with any deal still being written, whose cash the player's file also holds.
-    persistent.ledger.Run(Deal("Chose a car"));
+    // Lists the cars anew with the current one selected, once the choice is undone.
+    ShowWhileWritten(
+        *this, ChooseCar(persistent, selectedButton->slotIndex),
+        [this, shown = false]() mutable {
+            if (std::exchange(shown, true)) Open();
+        },
+        onFailed);
 }
 
 void WarehouseHandlerV2::RenameSelectedVehicle() {
-    vehicleData->GetVehicle().Name = input_vehiclePlayerGivenName->Text();
-    persistent.ledger.Run(std::move(Deal("Renamed a car").Touches(persistent.warehouse)));
-    txt_vehiclePlayerGivenName->SetText(input_vehiclePlayerGivenName->Text());
+    ShowWhileWritten(
+        *this, RenameCar(persistent, *vehicleData, input_vehiclePlayerGivenName->Text()),
+        [this] { txt_vehiclePlayerGivenName->SetText(vehicleData->GetVehicle().Name); }, onFailed);
 }
 
 Task<> WarehouseHandlerV2::SellVehicle() {
-    const bool sold = co_await SellCurrentCar(persistent.stores, persistent.ledger);
-    if (sold) Open();
+    const Sale sale = co_await SellCurrentCar(persistent.stores, persistent.ledger);
+    if (sale == Sale::Sold) Open();
+    if (sale == Sale::Unwritten) onSaleFailed();
 }
 
 Task<> WarehouseHandler::SellVehicle() {
     const int slot = persistent.GetPlayer().CurrentVehicleInventorySlotID;
-    const bool sold = co_await SellCurrentCar(persistent.stores, persistent.ledger);
-    if (!sold) co_return;
-    persistent.GetPlayer().CurrentVehicleInventorySlotID = slot;
-    PreviousVehicle();
+    const Sale sale = co_await SellCurrentCar(persistent.stores, persistent.ledger);
+    if (sale == Sale::Unwritten) onSaleFailed();
+    if (sale != Sale::Sold) co_return;
+    // The one before the car that is gone.
+    if (const std::optional<int> previous = StepToCar(persistent.warehouse, slot, -1)) Choose(*previous);
 }
 
 void WarehouseHandler::Open() {
@@ -80,10 +99,17 @@ void WarehouseHandler::Open() {
 }
 
 void WarehouseHandler::Step(int step) {
-    if (!StepCurrentCar(persistent, step)) return;
-    persistent.ledger.Run(Deal("Chose a car"));
-    selectedVehicleData->Init();
-    Open();
+    if (const std::optional<int> slot = StepFromCurrent(persistent, step)) Choose(*slot);
+}
+
+void WarehouseHandler::Choose(int slot) {
+    ShowWhileWritten(
+        *this, ChooseCar(persistent, slot),
+        [this] {
+            selectedVehicleData->Init();
+            Open();
+        },
+        onFailed);
 }
 
 void VehicleRename::UpdateVehicleInfo() {
@@ -93,22 +119,27 @@ void VehicleRename::UpdateVehicleInfo() {
 
 void VehicleRename::RenameSelectedVehicle() {
     if (!warehouseHandler) return;
-    warehouseHandler->selectedVehicleData->GetVehicle().Name = inputField->Text();
-    UpdateVehicleInfo();
-    PersistentPlayer& persistent = warehouseHandler->persistent;
-    persistent.ledger.Run(std::move(Deal("Renamed a car").Touches(persistent.warehouse)));
-    warehouseHandler->selectedVehicleData->Init();
+    VehicleData& car = *warehouseHandler->selectedVehicleData;
+    ShowWhileWritten(
+        *this, RenameCar(warehouseHandler->persistent, car, inputField->Text()),
+        [this, &car] {
+            UpdateVehicleInfo();
+            car.Init();
+        },
+        warehouseHandler->onFailed);
 }
 
 void UI_DemoCarSelection::Step(int step) {
-    if (StepCurrentCar(persistent, step)) vehicleData->Init();
+    const std::optional<int> slot = StepFromCurrent(persistent, step);
+    if (slot)
+        ShowWhileWritten(
+            *this, ChooseCar(persistent, *slot), [this] { vehicleData->Init(); }, onFailed);
 }
 
 void UI_DealerCarSelection::Step(int step) {
     ownedCar->SetActive(sellMode);
     if (!sellMode) return dealerCar->SetActive(true);
     UI_DemoCarSelection::Step(step);
-    persistent.ledger.Run(Deal("Chose a car"));
 }
 
 std::vector<int> GarageDisplayManager::OtherCars() const {

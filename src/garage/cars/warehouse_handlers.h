@@ -23,6 +23,10 @@ public:
     Ref<TextField> input_vehiclePlayerGivenName;
     /// Disabled for the last car.
     Ref<Button> sellButton;
+    /// A choice or a name that could not be written, and is undone.
+    Event<> onFailed;
+    /// A sale that could not be written: the car is still there, and unpaid.
+    Event<> onSaleFailed;
 };
 
 /// The warehouse one car at a time.
@@ -39,9 +43,14 @@ public:
     PersistentPlayer& persistent;
     Ref<VehicleData> selectedVehicleData;
     Ref<Label> txt_buttonSellPrice, txt_sellPrice;
+    /// A choice or a name, here or on its name plate, that could not be written, and is undone.
+    Event<> onFailed;
+    /// A sale that could not be written: the car is still there, and unpaid.
+    Event<> onSaleFailed;
 
 private:
     void Step(int step);
+    void Choose(int slot);
 };
 
 /// Shows the name of the car that either warehouse screen has on show, and renames it on the stepping screen.
@@ -68,6 +77,8 @@ public:
     void PreviousCar() { Step(-1); }
 
     Ref<VehicleData> vehicleData;
+    /// A choice that could not be written, and is undone.
+    Event<> onFailed;
 
 protected:
     virtual void Step(int step);

@@ -29,12 +29,13 @@ UI_PaintButton& SwatchScreen::AddSwatch(const PaintObject& paint) {
     return swatch;
 }
 
-Task<> SwatchScreen::ShowAndSave(Deal deal) {
-    Task<bool> commit = persistent.ledger.Run(std::move(deal.Touches(persistent.warehouse)));
-    vehicleData->Init();
-    const bool saved = co_await commit;
-    // What could not be written was undone, so the car shows again what it holds.
-    if (!saved && vehicleData) vehicleData->Init();
+Task<bool> SwatchScreen::ShowAndSave(Deal deal) {
+    return ShowWhileWritten(
+        *this, persistent.ledger.Run(std::move(deal.Touches(persistent.warehouse))),
+        [this] {
+            if (vehicleData) vehicleData->Init();
+        },
+        onFailed);
 }
 
 void UI_PaintSelection::GenerateButtons() {
@@ -83,11 +84,13 @@ void RimPaintHandler::GenerateButtons() {
 }
 
 void RimPaintHandler::SendPaintToRim(int paintID) {
-    const std::vector<float> channels = RimChannels((*rimPaintDatabase)[paintID].colorHigh);
-    std::vector<float>& target = SelectedColor();
-    target.resize(std::max(target.size(), channels.size()));
-    std::ranges::copy(channels, target.begin());
-    ShowAndSave(Deal("Painted the rims"));
+    // Inside the deal, so that a colour that cannot be written is undone with it.
+    ShowAndSave(
+        std::move(Deal("Painted the rims").Does([this, channels = RimChannels((*rimPaintDatabase)[paintID].colorHigh)] {
+            std::vector<float>& target = SelectedColor();
+            target.resize(std::max(target.size(), channels.size()));
+            std::ranges::copy(channels, target.begin());
+        })));
 }
 
 bool RimPaintHandler::IsOnCar(const PaintObject& paint) const {

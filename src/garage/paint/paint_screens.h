@@ -36,13 +36,15 @@ public:
     Template buttonTemplate;
     Ref<Object> buttonContainer;
     std::vector<Ref<UI_PaintButton>> buttons;
+    /// A colour that could not be written, and so is not on the car.
+    Event<> onFailed;
 
 protected:
     virtual bool IsOnCar(const PaintObject& paint) const = 0;
     void OnFrame() override;
     UI_PaintButton& AddSwatch(const PaintObject& paint);
     /// Runs the deal, with the car's record written, and shows the car as it then is.
-    Task<> ShowAndSave(Deal deal);
+    Task<bool> ShowAndSave(Deal deal);
 };
 
 class UI_PaintSelection : public SwatchScreen {

@@ -148,6 +148,8 @@ void AddWarehouse(SceneShell& shell, Object& tiles, VehicleData& car) {
     shell.Opens(AddTile(tiles, "Warehouse", "garage", kHomeTile), kWarehouse);
     auto& warehouse = screen.Add<WarehouseHandlerV2>(shell.hub);
     warehouse.vehicleData = car;
+    warehouse.onFailed.Listen(AddSaveFailedNotice(screen), &View::Show);
+    warehouse.onSaleFailed.Listen(AddSaleFailedNotice(screen), &View::Show);
 
     Object& column = AddCarList(screen, warehouse);
     column.Parent()->Get<Widget>()->size.y = kStatPanelHeight;

@@ -77,8 +77,8 @@ void AddCarSwitch(SceneShell& shell, Object& home, VehicleData& car) {
     previous.onClick.Listen(stepper, &UI_DemoCarSelection::PreviousCar);
     Button& next = AddIconButton(plate, "Next car", "forward", Place::Right(kControl, 4, 4));
     next.onClick.Listen(stepper, &UI_DemoCarSelection::NextCar);
+    stepper.onFailed.Listen(AddSaveFailedNotice(shell.ui), &View::Show);
     PersistentPlayer& hub = shell.hub;
-    for (Button* arrow : {&previous, &next}) arrow->onClick.Listen([&hub] { hub.ledger.Run(Deal("Chose a car")); });
 
     plate.Add<EachFrame>([&] {
         model.SetText(hub.catalogues.vehicles[car.GetVehicle().Id].data.Name);

@@ -110,6 +110,8 @@ void AddLineUp(SceneShell& shell, Button& entry, VehicleData& car, Camera& camer
     AddFloorDrag(screen, camera);
     auto& warehouse = screen.Add<WarehouseHandler>(shell.hub);
     warehouse.selectedVehicleData = car;
+    warehouse.onFailed.Listen(AddSaveFailedNotice(screen), &View::Show);
+    warehouse.onSaleFailed.Listen(AddSaleFailedNotice(screen), &View::Show);
 
     AddDeck(screen, kDeckRow + 2 * kMargin);
     Object& row = AddRow(screen, Place::Bottom(kDeckRow, kMargin, kMargin));

@@ -41,6 +41,7 @@ Object& AddSwatchScreen(SceneShell& shell, Object& tiles, SwatchScreen& handler,
     AddDeck(screen, kSwatchHeight + kControl + 42);
     const Place place = Place::Bottom(kSwatchHeight, kControl + 28, kMargin);
     handler.buttonContainer = ContentOf(AddScrollList(screen, "Swatches", place, Layout::Kind::Row, 8));
+    handler.onFailed.Listen(AddSaveFailedNotice(screen), &View::Show);
     return AddRow(screen, kTabRow, 40);
 }
 

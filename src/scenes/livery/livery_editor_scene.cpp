@@ -99,6 +99,7 @@ void AddTopBar(Object& screen, LiveryEditorHandler& editor) {
     editor.saveButton = AddButton(bar, "Save", Place::Left(140), Emphasis::Plain, "check");
     editor.saveButton->onClick.Listen(editor, &LiveryEditorHandler::SaveLivery);
     editor.saveCaption = CaptionOf(*editor.saveButton);
+    editor.onSaveFailed.Listen(AddSaveFailedNotice(screen), &View::Show);
 }
 
 void BuildLayerTab(Object& object) {

@@ -71,6 +71,7 @@ void AddLiverySelection(SceneShell& shell, Object& tiles, VehicleData& car) {
     AddBuyButton(shelf, shop, list);
     AddBuyFailure(shell.ui, shop);
     selection.vehicleData = car;
+    selection.onFailed.Listen(AddSaveFailedNotice(shell.ui), &View::Show);
     selection.buttonContainer = ContentOf(list);
     selection.buttonTemplate = BuildThumbnail;
     selection.emptyHint =

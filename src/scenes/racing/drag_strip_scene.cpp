@@ -135,6 +135,14 @@ void AddResultScreen(SceneShell& shell, Object& screen, DragRaceHandler& race) {
         prizePicture.sprite = outcome.prize->icon;
         prizeText.SetText("Series won! The " + outcome.prize->data.Name + " is yours.");
     });
+    View& unpaid = AddNotice(screen, "Could not save: race not counted", "close", kAccent);
+    // Beside the result, which stands where notices do.
+    unpaid.GetObject().Get<Widget>()->SetPlace(Place::At(anchor::kTopLeft, {kMargin, kTopBar}, {460, 48}));
+    race.onUnpaid.Listen(unpaid, &View::Show);
+    race.onUnpaid.Listen([&prize, &panel] {
+        prize.SetActive(false);
+        panel.Get<Widget>()->size.y = kHeight;
+    });
 }
 
 }  // namespace
