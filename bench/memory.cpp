@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/temp_folder.h"
+#include "engine/gfx/texture.h"
 #include "measure.h"
 #include "playtest/script.h"
 
@@ -56,6 +57,8 @@ int main() {
     // renderer's pools hold at that moment, so the median of the last few is compared, not one.
     struct Samples {
         std::vector<double> resident, heap;
+        /// Ours, counted by owner: what the heap holds besides them is the renderer's.
+        std::vector<double> textures, keptMb;
     };
     const auto tour = [&](int changes) {
         Samples samples;
@@ -67,6 +70,8 @@ int main() {
             malloc_trim(0);
             samples.resident.push_back(bench::Megabytes());
             samples.heap.push_back(bench::HeapMegabytes());
+            samples.textures.push_back(Texture::LiveCount());
+            samples.keptMb.push_back(static_cast<double>(session.GetEngine().pictures.KeptBytes()) / (1 << 20));
         }
         return samples;
     };
@@ -81,6 +86,18 @@ int main() {
     const Samples after = tour(kChanges);
     bool flat = Report("200 scene changes, resident", lastMedian(settled.resident), lastMedian(after.resident));
     flat &= Report("200 scene changes, heap", lastMedian(settled.heap), lastMedian(after.heap));
+    // The heap swings by a few MB with what the renderer holds for the scene of the moment; our own owners do not.
+    const double texturesBefore = lastMedian(settled.textures), texturesAfter = lastMedian(after.textures);
+    fmt::print(
+        "memory, 200 scene changes: {:.0f} textures alive settled, {:.0f} after; pictures kept {:.1f} MB, "
+        "{:.1f} MB after\n",
+        texturesBefore, texturesAfter, lastMedian(settled.keptMb), lastMedian(after.keptMb));
+    // A few dozen come and go with what a scene happens to show; a leak adds some with every change.
+    constexpr double kAllowedTextures = 50;
+    if (texturesAfter - texturesBefore > kAllowedTextures) {
+        fmt::print("memory: {:+.0f} textures alive over 200 changes\n", texturesAfter - texturesBefore);
+        flat = false;
+    }
 
     session.GetGame().loader.LoadScene(SceneLoader::Scene::Scene_Japan_Highway);
     Run(session,
