@@ -2,6 +2,7 @@
 #include "scenes/sets/drag_strip.h"
 #include "scenes/sets/quay.h"
 #include "scenes/sets/rooms.h"
+#include "scenes/sets/scenery.h"
 #include "support/engine_test.h"
 
 namespace holeshot {
@@ -51,6 +52,56 @@ TEST_F(Sets, FillEveryShapeOfScreen) {
             EXPECT_EQ(std::ranges::count(Photograph(test.camera, test.pitch, size).Pixels(), kGap.ToPixel()), 0)
                 << test.name << " at " << size.x << "x" << size.y;
         }
+        set.DestroyNow();
+    }
+}
+
+/// Twice the area of the triangles in their own plane.
+float Area(const Mesh& mesh) {
+    float area = 0;
+    for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+        const Vec3 a = mesh.vertices[i + 1].position - mesh.vertices[i].position;
+        area += glm::length(glm::cross(a, mesh.vertices[i + 2].position - mesh.vertices[i].position));
+    }
+    return area;
+}
+
+TEST_F(Sets, CutoutsAreDrawnAsWhatTheyHoldAndLookTheSame) {
+    struct Case {
+        const char* name;
+        std::function<MeshRenderer&(Object&)> put;
+        Mesh whole;
+        Vec3 camera;
+        float pitch;
+    };
+    // Mostly empty pictures: a crane standing, and the burnout marks lying on the track.
+    const Case cases[] = {
+        {"standing",
+         [](Object& set) -> MeshRenderer& {
+             return AddProp(set, {"places/strip/crane", 12}, {0, 0, 0});
+         },
+         Mesh().AddQuad({-124 / 24.0f, 0, 0}, kRight * (124 / 12.0f), kUp * 8.0f),
+         {0, 4, -12},
+         0},
+        {"lying",
+         [](Object& set) -> MeshRenderer& {
+             AddMarking(set, {"places/strip/start", {32, 12}, 4, -4}, -7);
+             return *set.Children().back()->Get<MeshRenderer>();
+         },
+         Mesh().AddQuad({-7, 0, 0}, kRight * 14.0f, kForward * 8.0f, {{0, 1 - 8 / 8.333f}, {1, 1}}),
+         {0, 4, -12},
+         25},
+    };
+    for (const Case& test : cases) {
+        Object& set = scene.Add("Set");
+        MeshRenderer& strips = test.put(set);
+        ASSERT_EQ(strips.GetMesh().vertices.size() % 6, 0) << test.name;
+        EXPECT_LT(Area(strips.GetMesh()), Area(test.whole) * 0.6f) << test.name;
+        const Bitmap drawn = Photograph(test.camera, test.pitch, {480, 270});
+        const auto shown = [](const Pixel& pixel) { return !(pixel == kGap.ToPixel()); };
+        EXPECT_GT(std::ranges::count_if(drawn.Pixels(), shown), 2000) << test.name << " is in view";
+        strips.SetMesh(test.whole);
+        EXPECT_TRUE(Photograph(test.camera, test.pitch, {480, 270}) == drawn) << test.name;
         set.DestroyNow();
     }
 }

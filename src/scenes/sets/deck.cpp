@@ -15,7 +15,7 @@ void BuildDeck(Object& parent) {
 
     // Each lamp stands over the pool of light that is painted on the floor.
     for (float x = kRoof.from + kSpan / 2; x < kRoof.to; x += kSpan) {
-        AddProp(set, {"places/deck/lamp", 48, Flat::Kind::Cutout, /*sparse=*/true}, {x, 0, kLampZ});
+        AddProp(set, {"places/deck/lamp", 48}, {x, 0, kLampZ});
         AddProp(set, {"places/cone", 44, Flat::Kind::Light}, {x, 0.5f, kLampZ - 0.1f});
         AddProp(set, {"places/deck/bulbs", 40}, {x + kSpan / 2, 3.1f, kLampZ + 0.1f});
     }

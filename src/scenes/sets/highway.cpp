@@ -26,9 +26,7 @@ void AddRoadway(Object& piece, const std::string& deck = "deck") {
     AddFloor(piece, {Art(deck).picture, {kPixelsPerUnit, 10}, kWallZ, kParapetZ}, kWhole);
     AddProps(piece, Art("wall"), kWhole, kWallZ);
     AddProps(piece, Art("parapet", 48, Flat::Kind::Solid), kWhole, kParapetZ, -4.5f);
-    Flat lamp = Art("lamp");
-    lamp.sparse = true;
-    AddProps(piece, lamp, {10, kLength, kLength / 2}, kWallZ + 0.1f);
+    AddProps(piece, Art("lamp"), {10, kLength, kLength / 2}, kWallZ + 0.1f);
     // Under the surface, where traffic that looks for a clear lane finds them.
     for (const float x : {kLength / 4, kLength * 3 / 4}) {
         Object& pier = piece.AddChild("Pier", {x, -3, 0});

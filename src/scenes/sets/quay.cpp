@@ -17,7 +17,7 @@ void BuildQuay(Object& parent) {
     AddProp(set, {"places/quay/containers", 40}, {-8.7f, 0, 3.6f});
     AddProp(set, {"places/quay/kiosk", 40}, {7.1f, 0, 3.9f});
 
-    AddProp(set, {"places/quay/lamp", 48, Flat::Kind::Cutout, /*sparse=*/true}, {-1.4f, 0, 1.5f});
+    AddProp(set, {"places/quay/lamp", 48}, {-1.4f, 0, 1.5f});
     AddProp(set, {"places/cone", 48, Flat::Kind::Light}, {-0.32f, -0.09f, 1.4f});
 }
 

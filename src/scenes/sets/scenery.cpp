@@ -17,41 +17,74 @@ struct Piece {
     Mesh mesh;
 };
 
-/// The strips of a picture `size` wide and high that hold something. Its origin is halfway along its bottom edge.
-Mesh Hugging(const Texture& picture, Vec2 size) {
-    Mesh mesh;
-    const Vec2 texels = picture.Size();
+/// Empty texels that two neighbouring strips may take in to become one quad, which saves the renderer a setup.
+constexpr int kJoinableWaste = 64;
+
+/// The parts of a picture that hold something, as texture coordinates: a strip for each few columns, neighbours joined
+/// while that wastes little.
+std::vector<Rect> FilledStrips(const Texture& picture) {
+    struct Strip {
+        int from, to;
+        Vec2i rows;
+        int Area() const { return (to - from) * (rows[1] - rows[0]); }
+    };
+    std::vector<Strip> strips;
     int from = 0;
     for (const Vec2i rows : picture.FilledRows()) {
-        const int to = std::min(from + Texture::kFilledColumn, picture.Width());
-        if (rows[0] < rows[1]) {
-            const Rect uv{Vec2(from, rows[0]) / texels, Vec2(to, rows[1]) / texels};
-            mesh.AddQuad(Vec3(size * uv.min - Vec2(size.x / 2, 0), 0), kRight * size.x * uv.Size().x,
-                         kUp * size.y * uv.Size().y, uv);
+        const Strip strip{from, std::min(from + Texture::kFilledColumn, picture.Width()), rows};
+        from = strip.to;
+        if (rows[0] >= rows[1]) continue;
+        if (!strips.empty() && strips.back().to == strip.from) {
+            Strip& last = strips.back();
+            const Strip joined{last.from, strip.to, {std::min(last.rows[0], rows[0]), std::max(last.rows[1], rows[1])}};
+            if (joined.Area() - last.Area() - strip.Area() <= kJoinableWaste) {
+                last = joined;
+                continue;
+            }
         }
-        from = to;
+        strips.push_back(strip);
     }
-    return mesh;
+    const Vec2 texels = picture.Size();
+    std::vector<Rect> uvs;
+    for (const Strip& strip : strips)
+        uvs.push_back({Vec2(strip.from, strip.rows[0]) / texels, Vec2(strip.to, strip.rows[1]) / texels});
+    return uvs;
 }
 
 /// `rows` is the part of the picture's height that is shown, where 0 to 1 is all of it.
 Piece Upright(const Object& parent, const Flat& flat, RenderQueue queue, Vec2 rows = {0, 1}) {
     const TexturePtr texture = parent.GetEngine().pictures.Get(flat.picture);
     const Vec2 size = Vec2(texture->Size()) / flat.pixelsPerUnit;
-    if (flat.sparse || flat.kind == Flat::Kind::Light) {
-        return {texture, flat.kind, queue, size.x, Hugging(*texture, size)};
+    if (flat.kind != Flat::Kind::Solid) {
+        Mesh mesh;
+        for (const Rect& uv : FilledStrips(*texture)) {
+            mesh.AddQuad(Vec3(size * uv.min - Vec2(size.x / 2, 0), 0), kRight * size.x * uv.Size().x,
+                         kUp * size.y * uv.Size().y, uv);
+        }
+        return {texture, flat.kind, queue, size.x, std::move(mesh)};
     }
     return {texture, flat.kind, queue, size.x,
             Mesh().AddQuad({-size.x / 2, size.y * rows[0], 0}, kRight * size.x, kUp * size.y * (rows[1] - rows[0]),
                            {{0, rows[0]}, {1, rows[1]}})};
 }
 
+/// The picture's top edge lies furthest away; a cutout is drawn as the strips of it that hold something.
 Piece Lying(const Object& parent, const Ground& ground, Flat::Kind kind, RenderQueue queue) {
     const TexturePtr texture = parent.GetEngine().pictures.Get(ground.picture);
     const Vec2 size = Vec2(texture->Size()) / ground.pixelsPerUnit;
     const float depth = ground.farZ - ground.nearZ;
-    return {texture, kind, queue, size.x,
-            Mesh().AddQuad({-size.x / 2, 0, 0}, kRight * size.x, kForward * depth, {{0, 1 - depth / size.y}, {1, 1}})};
+    const float nearRow = 1 - depth / size.y;
+    const std::vector<Rect> whole{{{0, nearRow}, {1, 1}}};
+    Mesh mesh;
+    for (Rect uv : kind == Flat::Kind::Solid ? whole : FilledStrips(*texture)) {
+        // Its bottom row goes on, as a solid picture's does.
+        uv.min.y = uv.min.y == 0 ? nearRow : std::max(uv.min.y, nearRow);
+        if (uv.min.y >= uv.max.y) continue;
+        const float nearEdge = (uv.min.y - nearRow) * size.y;
+        mesh.AddQuad({size.x * (uv.min.x - 0.5f), 0, nearEdge}, kRight * size.x * uv.Size().x,
+                     kForward * size.y * uv.Size().y, uv);
+    }
+    return {texture, kind, queue, size.x, std::move(mesh)};
 }
 
 MeshRenderer& Put(Object& parent, const Piece& piece, Vec3 position) {

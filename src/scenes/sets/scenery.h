@@ -11,15 +11,13 @@ namespace holeshot {
 
 /// A picture, and how it is shown in the world.
 struct Flat {
-    /// Solid is the cheapest to draw. Light brightens what lies behind it.
+    /// Solid is the cheapest to draw. Light brightens what lies behind it. Cutouts and light are drawn as the strips
+    /// of their picture that hold something, since every pixel of a quad costs as much to blend as a full one.
     enum class Kind { Cutout, Solid, Light };
 
     std::string picture;
     float pixelsPerUnit = 1;
     Kind kind = Kind::Cutout;
-    /// Mostly empty, like a lamp post: drawn as the strips of it that hold something, since every pixel of a quad
-    /// costs as much to blend as a full one. Light always is.
-    bool sparse = false;
 };
 
 /// Copies side by side along x. The first has its left edge at `from`, and the last begins before `to`.
