@@ -36,6 +36,7 @@ void AddTachometer(Object& parent, Car& engine) {
     gauge.img_tractionLoss = AddIcon(dial, "traction", Place::At(anchor::kCenter, {58, -52}, {36, 36}), kGold);
     gauge.currentGear = AddLabel(dial, "1", Sized(kTitle, 68), Place::At(anchor::kCenter, {0, -52}, {70, 70}));
     gauge.needle = AddIcon(dial, "gauge_needle");
+    gauge.needle->sparse = true;
 }
 
 }  // namespace

@@ -19,6 +19,24 @@ void AddFan(Mesh& mesh, const Rect& rect, float share, Color color) {
     }
 }
 
+/// The part of the picture that holds something, in texture coordinates: the box around its strips, with a margin
+/// for a filter that reads neighbouring texels, wide enough for the mipmap level that `shrink` calls for.
+Rect FilledPart(const Texture& picture, float shrink) {
+    const Vec2 texels = picture.Size();
+    Vec2 low = texels, high{0};
+    int from = 0;
+    for (const Vec2i rows : picture.FilledRows()) {
+        if (rows[0] < rows[1]) {
+            low = glm::min(low, Vec2(from, rows[0]));
+            high = glm::max(high, Vec2(std::min(from + Texture::kFilledColumn, picture.Width()), rows[1]));
+        }
+        from += Texture::kFilledColumn;
+    }
+    if (glm::any(glm::greaterThanEqual(low, high))) return {};
+    const float margin = 4 * std::max(1.0f, shrink);
+    return {glm::max(low - margin, Vec2(0)) / texels, glm::min(high + margin, texels) / texels};
+}
+
 }  // namespace
 
 const Texture* Box::BuildMesh(const Brush& brush, Mesh& mesh) {
@@ -66,6 +84,9 @@ const Texture* Image::BuildMesh(const Brush& brush, Mesh& mesh) {
     const float share = fill == Fill::Whole ? 1 : Clamp01(fillAmount);
     if (fill == Fill::Round) {
         AddFan(mesh, rect, share, color);
+    } else if (sparse && sprite && fill == Fill::Whole) {
+        const Rect part = FilledPart(*sprite, sprite->Size().x / (rect.Size().x * brush.pixelsPerUnit));
+        AddRect(mesh, {rect.min + rect.Size() * part.min, rect.min + rect.Size() * part.max}, part, color);
     } else {
         AddRect(mesh, {rect.min, {Lerp(rect.min.x, rect.max.x, share), rect.max.y}}, {{0, 0}, {share, 1}}, color);
     }

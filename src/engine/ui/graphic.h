@@ -59,6 +59,9 @@ public:
     /// Shows `fillAmount` of it: from the left, or clockwise from the bottom.
     Fill fill = Fill::Whole;
     float fillAmount = 1;
+    /// Mostly empty, like a gauge's needle: drawn whole as the part of it that holds something, since every pixel of a
+    /// quad costs as much to blend as a full one.
+    bool sparse = false;
 };
 
 }  // namespace holeshot
