@@ -50,6 +50,9 @@ TEST_F(SettingsTest, EachChoiceTakesEffectAtOnce) {
     EXPECT_EQ(GetEngine().GetAudio().FindVolumeControl("vca:/Master")->GetVolume(), 0);
 
     const int full = Detail();
+    GetEngine().graphics.SetQualityLevel(0);
+    EXPECT_GT(Detail(), full * 0.9) << "the lowest quality keeps the resolution that the player chose";
+    GetEngine().graphics.SetQualityLevel(3);
     Find<SettingsMenu>().slider_mainRes->SetValue(0.25f);
     session.Frames();
     EXPECT_LT(Detail(), full * 0.6);

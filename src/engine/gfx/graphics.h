@@ -13,9 +13,12 @@ namespace holeshot {
 /// Materials, and drawing with them. Wherever a target is asked for, null means the screen.
 class Graphics {
 public:
+    /// Potato, Low, Medium, High: each level down leaves out more of what a renderer's `minQuality` marks, and fewer
+    /// particles, at the render scale the player set.
     static constexpr int kHighestQuality = 3;
-    /// Each level down draws less: Low and Potato also leave out the light, and draw the world at no more than this.
-    static constexpr float kWorldScaleLimit[kHighestQuality + 1] = {0.5f, 0.7f, 2, 2};
+    /// The lowest level that draws each: minor detail, a place's far layers and other cars' shadows; light, glows and
+    /// the pools and beams of lamps.
+    static constexpr int kMinorDetail = 1, kLight = 2;
 
     Graphics(Platform& platform, const Clock& clock, const std::string& shaderFolder);
 
@@ -51,8 +54,6 @@ public:
     /// The world is drawn at this share of the screen's resolution; the interface is always sharp.
     float RenderScale() const { return renderScale; }
     void SetRenderScale(float scale) { renderScale = Clamp(scale, 0.1f, 2); }
-    /// The world's share of the screen's resolution: the render scale, but no more than the quality level allows.
-    float WorldScale() const { return std::min(renderScale, kWorldScaleLimit[qualityLevel]); }
     /// Lower levels leave out details and particles, and shaders see it as "_Quality".
     int QualityLevel() const { return qualityLevel; }
     void SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, kHighestQuality); }

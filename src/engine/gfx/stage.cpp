@@ -64,7 +64,7 @@ float CoveredPixels(const std::vector<Vertex>& vertices, const glm::mat4& toClip
 
 void Stage::DrawAll() {
     const Vec2i screen = graphics.ScreenSize();
-    const Vec2i scaled = glm::max(Vec2i(Vec2(screen) * graphics.WorldScale()), 1);
+    const Vec2i scaled = glm::max(Vec2i(Vec2(screen) * graphics.RenderScale()), 1);
     if (scaled == screen) {
         scaledScreen = nullptr;
     } else if (!scaledScreen || scaledScreen->Size() != scaled) {

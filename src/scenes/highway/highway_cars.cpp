@@ -46,6 +46,7 @@ void AddBeam(Object& car, float length) {
     beam.material = car.GetEngine().graphics.CreateMaterial("Decal/Glow");
     beam.material->SetColor("_Color", Color::Hex(0x5a5238));
     beam.size = kSize;
+    beam.minQuality = Graphics::kLight;
 }
 
 /// What a car on a rolling chassis needs among traffic.
@@ -86,6 +87,7 @@ void AddTrackedShadow(Object& car, RigidBody& body, float length) {
     auto& shadow = tracker.shadow->Add<MeshRenderer>(Mesh::Floor({length + 0.6f, 2.4f}), material);
     shadow.queue = RenderQueue::OnFloor;
     shadow.order = 1;
+    shadow.minQuality = Graphics::kMinorDetail;
 }
 
 /// Sprung so that at rest the hub is level with the car's origin.
@@ -228,7 +230,7 @@ void BuildDressedTraffic(Object& car, const Catalogues& catalogues, Object& play
     data.wellRend->order = kWheelWellOrder;
     data.bodyRend = data.chassis->Add<MeshRenderer>(Mesh::Flank(kBodySize));
     data.bodyRend->order = kCarBodyOrder;
-    AddCarShadow(car);
+    AddCarShadow(car).minQuality = Graphics::kMinorDetail;
 
     auto& brain = car.Add<Racer_Brain>();
     brain.trafficData = data;

@@ -18,12 +18,17 @@ constexpr Vec2 kTrackPixelsPerUnit{32, 12};
 /// Paint from one edge line to the other.
 Ground AcrossLanes(const char* picture) { return {picture, kTrackPixelsPerUnit, 0.1f, -8.2f}; }
 
+/// Beyond the yard: ships, sheds and cranes, which the lowest quality leaves out.
+Flat Distant(std::string picture, float pixelsPerUnit) {
+    return {std::move(picture), pixelsPerUnit, Flat::Kind::Cutout, Graphics::kMinorDetail};
+}
+
 void AddHarbour(Object& set) {
     AddBackdrop(set, "places/skyline", 1.7f, {-790, 1700}, 300, -38);
-    AddProps(set, {"places/strip/ship", 4.4f}, {60, kEnd, 310}, 120, -6.8f);
+    AddProps(set, Distant("places/strip/ship", 4.4f), {60, kEnd, 310}, 120, -6.8f);
     AddFloor(set, {"places/strip/yard", {8, 4.2f}, kShoreZ, kWallZ}, kLength);
-    AddProps(set, {"places/strip/sheds", 12}, {kBegin, kEnd, 71}, kShoreZ);
-    AddProps(set, {"places/strip/crane", 12}, {42, kEnd, 142}, kShoreZ - 1);
+    AddProps(set, Distant("places/strip/sheds", 12), {kBegin, kEnd, 71}, kShoreZ);
+    AddProps(set, Distant("places/strip/crane", 12), {42, kEnd, 142}, kShoreZ - 1);
 }
 
 void AddTrackside(Object& set) {

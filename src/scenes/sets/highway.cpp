@@ -37,15 +37,21 @@ void AddRoadway(Object& piece, const std::string& deck = "deck") {
 
 void AddSign(Object& piece, const char* name, float x = kLength / 2) { AddProp(piece, Art(name), {x, 0, kSignZ}); }
 
-void AddBuildings(Object& piece, const char* name) {
-    AddProp(piece, Art(name, kStreetPixelsPerUnit), {kLength / 2, kStreetY, kStreetZ});
+/// The street below the road, which the lowest quality leaves out.
+Flat Street(const std::string& name) {
+    Flat flat = Art(name, kStreetPixelsPerUnit);
+    flat.minQuality = Graphics::kMinorDetail;
+    return flat;
 }
+
+void AddBuildings(Object& piece, const char* name) { AddProp(piece, Street(name), {kLength / 2, kStreetY, kStreetZ}); }
 
 void AddMovingSign(Object& piece, const Flat& board, Vec3 foot) {
     constexpr float kFps = 6;
     const TexturePtr picture = piece.GetEngine().pictures.Get(board.picture);
     const Vec2 size = Vec2(picture->Size()) / board.pixelsPerUnit;
-    AddFlipBook(piece.AddChild("Sign", foot + kUp * (size.y / 2)), Mesh::Upright(size), picture, board.picture, kFps);
+    AddFlipBook(piece.AddChild("Sign", foot + kUp * (size.y / 2)), Mesh::Upright(size), picture, board.picture, kFps)
+        .minQuality = board.minQuality;
 }
 
 void BuildOpenRoad(Object& piece) { AddRoadway(piece); }
@@ -88,7 +94,7 @@ void BuildLayBy(Object& piece, const std::vector<const ParkedCarObject*>& cars) 
         place.carObjects = cars;
         place.obj = place.GetObject().AddChild("Parked car", {0, kBodyHeight, 0});
         place.obj->Add<MeshRenderer>(Mesh::Upright(Vec2(kBodyTextureSize) / kCarPixelsPerUnit));
-        AddCarShadow(*place.obj);
+        AddCarShadow(*place.obj).minQuality = Graphics::kMinorDetail;
     }
 }
 
@@ -125,7 +131,7 @@ HighwayObjects HighwayPieces(std::vector<const ParkedCarObject*> parkedCars) {
             AddMovingSign(piece, Art("matrix"), {kLength / 2, 0, kSignZ});
         }),
         RoadWith([](Object& piece) {
-            AddMovingSign(piece, Art("billboard", kStreetPixelsPerUnit), {kLength / 2, kStreetY, kStreetZ});
+            AddMovingSign(piece, Street("billboard"), {kLength / 2, kStreetY, kStreetZ});
         }),
     };
     pieces.TunneledRoadTemplates = {BuildTunnel};
@@ -142,8 +148,9 @@ void BuildHighwaySurroundings(Object& parent, Object& player, float reach) {
     const auto threeWide = [](float width) { return Row{-1.5f * width, 1.5f * width}; };
     AddBackdrop(AddFollower(parent, "Skyline", player, kSkylineWidth), "places/skyline", 1024 / kSkylineWidth,
                 threeWide(kSkylineWidth), 1266, -207);
-    AddProps(AddFollower(parent, "Rooftops", player, kRooftopsWidth), Art("rooftops", 1024 / kRooftopsWidth),
-             threeWide(kRooftopsWidth), 222, -29.6f);
+    Flat rooftops = Art("rooftops", 1024 / kRooftopsWidth);
+    rooftops.minQuality = Graphics::kMinorDetail;
+    AddProps(AddFollower(parent, "Rooftops", player, kRooftopsWidth), rooftops, threeWide(kRooftopsWidth), 222, -29.6f);
 }
 
 MeshRenderer& AddFlipBook(Object& object, Mesh mesh, TexturePtr picture, const std::string& frames, float fps) {

@@ -15,6 +15,7 @@ struct Piece {
     RenderQueue queue;
     float width;
     Mesh mesh;
+    int minQuality = 0;
 };
 
 /// Empty texels that two neighbouring strips may take in to become one quad, which saves the renderer a setup.
@@ -61,11 +62,15 @@ Piece Upright(const Object& parent, const Flat& flat, RenderQueue queue, Vec2 ro
             mesh.AddQuad(Vec3(size * uv.min - Vec2(size.x / 2, 0), 0), kRight * size.x * uv.Size().x,
                          kUp * size.y * uv.Size().y, uv);
         }
-        return {texture, flat.kind, queue, size.x, std::move(mesh)};
+        return {texture, flat.kind, queue, size.x, std::move(mesh), flat.minQuality};
     }
-    return {texture, flat.kind, queue, size.x,
+    return {texture,
+            flat.kind,
+            queue,
+            size.x,
             Mesh().AddQuad({-size.x / 2, size.y * rows[0], 0}, kRight * size.x, kUp * size.y * (rows[1] - rows[0]),
-                           {{0, rows[0]}, {1, rows[1]}})};
+                           {{0, rows[0]}, {1, rows[1]}}),
+            flat.minQuality};
 }
 
 /// The picture's top edge lies furthest away; a cutout is drawn as the strips of it that hold something.
@@ -94,7 +99,8 @@ MeshRenderer& Put(Object& parent, const Piece& piece, Vec3 position) {
         parent.AddChild(piece.texture->name, position).Add<MeshRenderer>(piece.mesh, material, piece.texture);
     renderer.queue = piece.queue;
     // Light is large and blended, so it is the first thing that a slow device can do without.
-    if (piece.kind == Flat::Kind::Light) renderer.minQuality = 2;
+    renderer.minQuality =
+        piece.kind == Flat::Kind::Light ? std::max(piece.minQuality, Graphics::kLight) : piece.minQuality;
     return renderer;
 }
 

@@ -18,6 +18,8 @@ struct Flat {
     std::string picture;
     float pixelsPerUnit = 1;
     Kind kind = Kind::Cutout;
+    /// The lowest quality level that draws it; light is always left out below Medium.
+    int minQuality = 0;
 };
 
 /// Copies side by side along x. The first has its left edge at `from`, and the last begins before `to`.
