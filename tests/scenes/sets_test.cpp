@@ -48,10 +48,15 @@ TEST_F(Sets, FillEveryShapeOfScreen) {
     };
     for (const Case& test : cases) {
         Object& set = scene.Root().Instantiate(test.build);
-        for (const Vec2i size : {Vec2i(320, 240), Vec2i(400, 180)}) {
-            EXPECT_EQ(std::ranges::count(Photograph(test.camera, test.pitch, size).Pixels(), kGap.ToPixel()), 0)
-                << test.name << " at " << size.x << "x" << size.y;
+        // What the lower qualities leave out must not open a gap either.
+        for (const int quality : {Graphics::kHighestQuality, 0}) {
+            engine.graphics.SetQualityLevel(quality);
+            for (const Vec2i size : {Vec2i(320, 240), Vec2i(400, 180)}) {
+                EXPECT_EQ(std::ranges::count(Photograph(test.camera, test.pitch, size).Pixels(), kGap.ToPixel()), 0)
+                    << test.name << " at " << size.x << "x" << size.y << ", quality " << quality;
+            }
         }
+        engine.graphics.SetQualityLevel(Graphics::kHighestQuality);
         set.DestroyNow();
     }
 }

@@ -16,9 +16,9 @@ public:
     /// Potato, Low, Medium, High: each level down leaves out more of what a renderer's `minQuality` marks, and fewer
     /// particles, at the render scale the player set.
     static constexpr int kHighestQuality = 3;
-    /// The lowest level that draws each: minor detail, a place's far layers and other cars' shadows; light, glows and
-    /// the pools and beams of lamps.
-    static constexpr int kMinorDetail = 1, kLight = 2;
+    /// The lowest level that draws each: minor detail, such as what stands beside a track and other cars' shadows;
+    /// the far layers of a place; light, glows and the pools and beams of lamps.
+    static constexpr int kMinorDetail = 1, kFarLayers = 2, kLight = 2;
 
     Graphics(Platform& platform, const Clock& clock, const std::string& shaderFolder);
 

@@ -18,9 +18,14 @@ constexpr Vec2 kTrackPixelsPerUnit{32, 12};
 /// Paint from one edge line to the other.
 Ground AcrossLanes(const char* picture) { return {picture, kTrackPixelsPerUnit, 0.1f, -8.2f}; }
 
-/// Beyond the yard: ships, sheds and cranes, which the lowest quality leaves out.
+/// A picture that low qualities leave out: `minQuality` is one of Graphics' levels of detail.
+Flat Detail(std::string picture, float pixelsPerUnit, int minQuality) {
+    return {std::move(picture), pixelsPerUnit, Flat::Kind::Cutout, minQuality};
+}
+
+/// Beyond the yard: ships, sheds and cranes.
 Flat Distant(std::string picture, float pixelsPerUnit) {
-    return {std::move(picture), pixelsPerUnit, Flat::Kind::Cutout, Graphics::kMinorDetail};
+    return Detail(std::move(picture), pixelsPerUnit, Graphics::kFarLayers);
 }
 
 void AddHarbour(Object& set) {
@@ -35,12 +40,15 @@ void AddTrackside(Object& set) {
     constexpr float kStandZ = 10, kPixelsPerUnit = 20, kPeriod = 100;
     // Two stands at the start and at each distance board, with hoardings between them.
     for (const float x : {-15.5f, 7.5f}) {
-        AddProps(set, {"places/strip/stand", kPixelsPerUnit}, {x, kEnd, kPeriod}, kStandZ);
+        AddProps(set, Detail("places/strip/stand", kPixelsPerUnit, Graphics::kMinorDetail), {x, kEnd, kPeriod},
+                 kStandZ);
     }
-    AddProps(set, {"places/strip/hoarding_tires", kPixelsPerUnit}, {34, kEnd, kPeriod}, kStandZ);
-    AddProps(set, {"places/strip/hoarding_radio", kPixelsPerUnit}, {64, kEnd, kPeriod}, kStandZ);
+    AddProps(set, Detail("places/strip/hoarding_tires", kPixelsPerUnit, Graphics::kMinorDetail), {34, kEnd, kPeriod},
+             kStandZ);
+    AddProps(set, Detail("places/strip/hoarding_radio", kPixelsPerUnit, Graphics::kMinorDetail), {64, kEnd, kPeriod},
+             kStandZ);
     AddProp(set, {"places/strip/tower", 24}, {-6.5f, 0, 6});
-    AddProps(set, {"places/strip/floodlight", 25}, {kBegin + 10.5f, kEnd, 24}, 3);
+    AddProps(set, Detail("places/strip/floodlight", 25, Graphics::kMinorDetail), {kBegin + 10.5f, kEnd, 24}, 3);
     // Each board stands just short of its mark, clear of the finish gantry.
     for (int metres = 100; metres <= 800; metres += 100) {
         AddProp(set, {fmt::format("places/strip/board_{}", metres), 27}, {metres - 4, 0, kWallZ + 0.3f});

@@ -37,10 +37,10 @@ void AddRoadway(Object& piece, const std::string& deck = "deck") {
 
 void AddSign(Object& piece, const char* name, float x = kLength / 2) { AddProp(piece, Art(name), {x, 0, kSignZ}); }
 
-/// The street below the road, which the lowest quality leaves out.
+/// The street below the road, which low qualities leave out.
 Flat Street(const std::string& name) {
     Flat flat = Art(name, kStreetPixelsPerUnit);
-    flat.minQuality = Graphics::kMinorDetail;
+    flat.minQuality = Graphics::kFarLayers;
     return flat;
 }
 
@@ -149,7 +149,7 @@ void BuildHighwaySurroundings(Object& parent, Object& player, float reach) {
     AddBackdrop(AddFollower(parent, "Skyline", player, kSkylineWidth), "places/skyline", 1024 / kSkylineWidth,
                 threeWide(kSkylineWidth), 1266, -207);
     Flat rooftops = Art("rooftops", 1024 / kRooftopsWidth);
-    rooftops.minQuality = Graphics::kMinorDetail;
+    rooftops.minQuality = Graphics::kFarLayers;
     AddProps(AddFollower(parent, "Rooftops", player, kRooftopsWidth), rooftops, threeWide(kRooftopsWidth), 222, -29.6f);
 }
 
