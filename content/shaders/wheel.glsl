@@ -7,8 +7,10 @@ uniform int _BlurPasses = 1;
 const float kTurn = 6.2831855;
 // A wheel's pixels are finer than the body's, or no spoke pattern could be told from another.
 const float kPixelsAcross = 64.0;
-// Passes beyond this many are spread over neighbouring pixels instead of costing more samples.
-const int kMostTaps = 3;
+uniform int _Quality = 3;
+// Passes beyond this many are spread over neighbouring pixels instead of costing more samples: lower qualities dither
+// the blur more.
+int mostTaps() { return _Quality >= 3 ? 3 : _Quality == 2 ? 2 : 1; }
 
 vec2 wheelPoint() { return (floor(uv * kPixelsAcross) + 0.5) / kPixelsAcross * 2.0 - 1.0; }
 
@@ -23,12 +25,12 @@ float angleOnWheel(vec2 point) { return atan(point.x, point.y) - mod(_Rotation, 
 // The angle that the wheel is smeared over.
 float blurArc() { return _BlurPasses > 1 ? radians(_RotationSpeed) * 1.5 : 0.0; }
 
-int blurTaps() { return blurArc() < 0.02 ? 1 : min(_BlurPasses, kMostTaps); }
+int blurTaps() { return blurArc() < 0.02 ? 1 : min(_BlurPasses, mostTaps()); }
 
 // From -0.5 to 0.5 of the smear.
 float blurOffset(int tap) {
     vec2 odd = mod(floor(uv * kPixelsAcross), 2.0);
-    float dither = _BlurPasses > kMostTaps ? (mod(odd.x * 2.0 + odd.y * 3.0, 4.0) + 0.5) / 4.0 : 0.5;
+    float dither = _BlurPasses > mostTaps() ? (mod(odd.x * 2.0 + odd.y * 3.0, 4.0) + 0.5) / 4.0 : 0.5;
     return (float(tap) + dither) / float(blurTaps()) - 0.5;
 }
 
