@@ -48,8 +48,8 @@ TEST_F(Sets, FillEveryShapeOfScreen) {
     };
     for (const Case& test : cases) {
         Object& set = scene.Root().Instantiate(test.build);
-        // What the lower qualities leave out must not open a gap either.
-        for (const int quality : {Graphics::kHighestQuality, 0}) {
+        // What Low leaves out must not open a gap either; Potato shows the sky's own colour behind the strip.
+        for (const int quality : {Graphics::kHighestQuality, 1}) {
             engine.graphics.SetQualityLevel(quality);
             for (const Vec2i size : {Vec2i(320, 240), Vec2i(400, 180)}) {
                 EXPECT_EQ(std::ranges::count(Photograph(test.camera, test.pitch, size).Pixels(), kGap.ToPixel()), 0)

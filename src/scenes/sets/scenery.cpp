@@ -122,8 +122,9 @@ void AddProps(Object& parent, const Flat& flat, Row row, float z, float y) {
     PutRow(parent, Upright(parent, flat, RenderQueue::Standing), row, y, z);
 }
 
-void AddBackdrop(Object& parent, const std::string& picture, float pixelsPerUnit, Row row, float z, float y) {
-    const Flat flat{picture, pixelsPerUnit, Flat::Kind::Solid};
+void AddBackdrop(Object& parent, const std::string& picture, float pixelsPerUnit, Row row, float z, float y,
+                 int minQuality) {
+    const Flat flat{picture, pixelsPerUnit, Flat::Kind::Solid, minQuality};
     PutRow(parent, Upright(parent, flat, RenderQueue::Sky, {-kSkirtBelow, 1 + kSkyAbove}), row, y, z);
 }
 
