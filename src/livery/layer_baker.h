@@ -14,6 +14,11 @@ class UI_CustomLiveryLayerHandler;
 
 inline constexpr int kLiveryLayers = 4;
 
+/// Lays the layers over one another with the material of "Bake/Stack", to the byte as blending each onto the last
+/// would. `straighten` divides the colours by their alpha, for a picture to be shown; without it they stay multiplied.
+void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryTexture* const> layers,
+                 const TexturePtr& scratch, const TexturePtr& target, bool straighten = true);
+
 /// Slot 0 is a placeholder, and a slot without layers has nowhere to keep a stroke.
 bool IsEditable(CustomLiveryInventory& inventory, int slotId);
 
@@ -67,7 +72,7 @@ private:
     void CheckCanvasMaterial();
     /// Gives the canvas only the pieces that its shader has something to draw on.
     void FitCanvas();
-    void Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Texture& target);
+    void Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, const TexturePtr& target);
     Task<> GiveUp();
 
     /// How many layers came from the slot's files. No other file is written.
