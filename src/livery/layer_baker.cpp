@@ -11,11 +11,23 @@ namespace holeshot {
 namespace {
 
 /// As many as one pass of the stacking shader takes.
-constexpr size_t kStackedLayers = 8;
+constexpr size_t kStackedLayers = 4;
+
+constexpr Rect kWholeLivery{Vec2(0), Vec2(kLiveryWidth, kLiveryHeight)};
 
 }  // namespace
 
-void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryTexture* const> layers,
+void DrawOver(Graphics& graphics, const Material& material, Rect pixels, Texture& target) {
+    const Vec2 canvas = target.Size();
+    const Rect area{glm::max(pixels.min, Vec2(0)) / canvas, glm::min(pixels.max, canvas) / canvas};
+    if (area.IsEmpty()) return;
+    const Vec2 extent = area.Size() * 2.0f;
+    DrawList list;
+    list.With({&material}).AddQuad(Vec3(area.min * 2.0f - 1.0f, 0), kRight * extent.x, kUp * extent.y, area);
+    graphics.Draw(list, glm::mat4(1), &target);
+}
+
+void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryTexture* const> layers, Rect pixels,
                  const TexturePtr& scratch, const TexturePtr& target, bool straighten) {
     // Each pass takes the stack so far and the next layers, and the passes take turns with the scratch picture, so that
     // the last ends on the target.
@@ -24,10 +36,12 @@ void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryText
     for (size_t pass = 0; pass < passes; ++pass) {
         const size_t first = pass * kStackedLayers;
         const auto these = layers.subspan(first, std::min(kStackedLayers, layers.size() - first));
-        for (size_t i = 0; i < these.size(); ++i) {
-            const LiveryTexture& layer = *these[i];
-            stack.SetTexture(fmt::format("_Layer{}", i), layer.tex);
-            stack.SetVector(fmt::format("_Place{}", i), Vec4(Vec2(layer.tex->Size()), -layer.offset.x, layer.offset.y));
+        for (size_t i = 0; i < kStackedLayers; ++i) {
+            const LiveryTexture* layer = i < these.size() ? these[i] : nullptr;
+            stack.SetTexture(fmt::format("_Layer{}", i), layer ? layer->tex : nullptr);
+            stack.SetVector(
+                fmt::format("_Place{}", i),
+                layer ? Vec4(Vec2(layer->tex->Size()), -layer->offset.x, layer->offset.y) : Vec4(1, 1, 0, 0));
         }
         stack.SetInt("_Layers", static_cast<int>(these.size()));
         stack.SetInt("_HasBelow", below != nullptr);
@@ -35,7 +49,7 @@ void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryText
         stack.SetVector("_Canvas", Vec4(Vec2(target->Size()), 0, 0));
         stack.SetInt("_Straighten", straighten && pass == passes - 1);
         const TexturePtr& into = (passes - 1 - pass) % 2 == 0 ? target : scratch;
-        graphics.Blit(stack, into.get());
+        DrawOver(graphics, stack, pixels, *into);
         below = into;
     }
 }
@@ -85,23 +99,26 @@ void LayerBaker::LoadLayers() {
         // The brush works pixel for pixel, so a smaller picture is set in the middle of a whole layer.
         const LiveryTexture small = layer;
         layer.Create(width, height);
-        Flatten({{&small, 1}}, layer.tex);
+        Flatten({{&small, 1}}, kWholeLivery, layer.tex);
     }
 }
 
 bool LayerBaker::BakeTextures() {
-    Timed([&] { Flatten({textureList, lockedLayers}, bakedLayersTexture.tex); });
+    Timed([&] { Flatten({textureList, lockedLayers}, kWholeLivery, bakedLayersTexture.tex); });
     return true;
 }
 
-void LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, const TexturePtr& target) {
+void LayerBaker::BakeArea(Rect pixels) { Flatten({textureList, lockedLayers}, pixels, bakedLayersTexture.tex); }
+
+void LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Rect pixels,
+                         const TexturePtr& target) {
     std::vector<const LiveryTexture*> shown;
     for (const std::span<const LiveryTexture> layers : stacks) {
         for (const LiveryTexture& layer : layers) {
             if (layer.enabled && layer.tex) shown.push_back(&layer);
         }
     }
-    StackLayers(GetEngine().graphics, *bakeMaterial, shown, scratch, target);
+    StackLayers(GetEngine().graphics, *bakeMaterial, shown, pixels, scratch, target);
 }
 
 Task<bool> LayerBaker::SendTexturesToInventory() {

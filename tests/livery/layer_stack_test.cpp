@@ -28,18 +28,28 @@ TEST_F(LayerStackTest, OnePassBlendsToTheByteAsLayerAfterLayerWould) {
     }
 
     const MaterialPtr over = graphics.CreateMaterial("Bake/Over"), stack = graphics.CreateMaterial("Bake/Stack");
-    for (const size_t count : {size_t{1}, size_t{4}, layers.size()}) {
+    // A stroke bakes again only the pixels under its stamp, and leaves the others as they were.
+    const Rect whole{Vec2(0), Vec2(kLiveryWidth, kLiveryHeight)}, stamp{{30, 17}, {74, 61}};
+    const Pixel kept{1, 2, 3, 4};
+    for (const auto& [count, pixels] :
+         {std::pair{size_t{1}, whole}, {4, whole}, {layers.size(), whole}, {layers.size(), stamp}}) {
         SCOPED_TRACE(count);
         std::vector<const LiveryTexture*> shown;
         for (size_t i = 0; i < count; ++i) shown.push_back(&layers[i]);
-        const TexturePtr expected = Texture::Create(kLiveryWidth, kLiveryHeight);
-        graphics.Clear(expected.get(), kClear);
-        for (const LiveryTexture* layer : shown) BakeLayer(graphics, *over, layer->tex, layer->offset, *expected);
+        const TexturePtr blended = Texture::Create(kLiveryWidth, kLiveryHeight);
+        graphics.Clear(blended.get(), kClear);
+        for (const LiveryTexture* layer : shown) BakeLayer(graphics, *over, layer->tex, layer->offset, *blended);
+        Bitmap expected = graphics.Read(blended.get());
+        for (int y = 0; y < kLiveryHeight; ++y) {
+            for (int x = 0; x < kLiveryWidth; ++x) {
+                if (!pixels.Contains(Vec2(x, y))) expected.At(x, y) = kept;
+            }
+        }
 
-        const TexturePtr stacked = Texture::Create(kLiveryWidth, kLiveryHeight);
-        StackLayers(graphics, *stack, shown, Texture::Create(kLiveryWidth, kLiveryHeight), stacked,
+        const TexturePtr stacked = Texture::Create(Bitmap(kLiveryWidth, kLiveryHeight, kept));
+        StackLayers(graphics, *stack, shown, pixels, Texture::Create(kLiveryWidth, kLiveryHeight), stacked,
                     /*straighten=*/false);
-        EXPECT_EQ(graphics.Read(stacked.get()), graphics.Read(expected.get()));
+        EXPECT_EQ(graphics.Read(stacked.get()), expected);
     }
 }
 
