@@ -1,5 +1,6 @@
 #include "engine/gfx/stage.h"
 
+#include <cstring>
 #include <tuple>
 
 #include "engine/gfx/camera.h"
@@ -26,10 +27,13 @@ struct KeptStart {
 
 namespace {
 
-/// Adds bytes to an FNV-1a hash.
+/// Adds to a hash, eight bytes at a time: the vertices of a whole world are mixed in every frame.
 uint64_t Mix(uint64_t hash, const void* data, size_t size) {
-    for (const auto* byte = static_cast<const unsigned char*>(data); size--; ++byte) {
-        hash = (hash ^ *byte) * 0x100000001b3u;
+    for (size_t at = 0; at < size; at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, static_cast<const char*>(data) + at, std::min(sizeof word, size - at));
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+        hash ^= hash >> 29;
     }
     return hash;
 }
