@@ -176,8 +176,10 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     const TexturePtr wall = Texture::Create(Bitmap(4, 4, kRedPixel));
     auto& back = scene.Add("Wall", {0, 2, 5}).Add<MeshRenderer>(Mesh::Upright({12, 12}), sprite, wall);
     MeshRenderer& front = AddSquare(scene.Root(), {0, 2, 0}, kGreenPixel);
+    // Kept once the camera and the wall have stood still for two frames.
     EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
     const int textures = Texture::LiveCount();
+    EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
     EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
     EXPECT_EQ(Texture::LiveCount(), textures + 1) << "the wall is kept";
 

@@ -20,6 +20,7 @@ struct KeptPicture {
 struct KeptStart {
     /// One a batch, of the last frame.
     std::vector<uint64_t> batches;
+    glm::mat4 toClip{0};
     /// How many of those the picture holds; none when it holds nothing.
     size_t held = 0;
     TexturePtr picture;
@@ -151,6 +152,12 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
     }
     if (!camera.keptStart) camera.keptStart = std::make_shared<KeptStart>();
     KeptStart& kept = *camera.keptStart;
+    // A camera on the move holds nothing still, and is spared looking.
+    if (toClip != kept.toClip) {
+        kept = {.toClip = toClip};
+        graphics.Clear(target, *camera.clearColor);
+        return 0;
+    }
 
     // Everything that a batch's pixels follow from: what was drawn before it, its look and triangles, what its shader
     // reads, and where the camera stands.
