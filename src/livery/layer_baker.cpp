@@ -8,6 +8,51 @@
 #include "livery/ui_custom_livery_layer_handler.h"
 
 namespace holeshot {
+namespace {
+
+/// As many as one pass of the stacking shader takes.
+constexpr size_t kStackedLayers = 4;
+
+constexpr Rect kWholeLivery{Vec2(0), Vec2(kLiveryWidth, kLiveryHeight)};
+
+}  // namespace
+
+void DrawOver(Graphics& graphics, const Material& material, Rect pixels, Texture& target) {
+    const Vec2 canvas = target.Size();
+    const Rect area{glm::max(pixels.min, Vec2(0)) / canvas, glm::min(pixels.max, canvas) / canvas};
+    if (area.IsEmpty()) return;
+    const Vec2 extent = area.Size() * 2.0f;
+    DrawList list;
+    list.With({&material}).AddQuad(Vec3(area.min * 2.0f - 1.0f, 0), kRight * extent.x, kUp * extent.y, area);
+    graphics.Draw(list, glm::mat4(1), &target);
+}
+
+void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryTexture* const> layers, Rect pixels,
+                 const TexturePtr& scratch, const TexturePtr& target, bool straighten) {
+    // Each pass takes the stack so far and the next layers, and the passes take turns with the scratch picture, so that
+    // the last ends on the target.
+    const size_t passes = std::max<size_t>(1, (layers.size() + kStackedLayers - 1) / kStackedLayers);
+    TexturePtr below;
+    for (size_t pass = 0; pass < passes; ++pass) {
+        const size_t first = pass * kStackedLayers;
+        const auto these = layers.subspan(first, std::min(kStackedLayers, layers.size() - first));
+        for (size_t i = 0; i < kStackedLayers; ++i) {
+            const LiveryTexture* layer = i < these.size() ? these[i] : nullptr;
+            stack.SetTexture(fmt::format("_Layer{}", i), layer ? layer->tex : nullptr);
+            stack.SetVector(
+                fmt::format("_Place{}", i),
+                layer ? Vec4(Vec2(layer->tex->Size()), -layer->offset.x, layer->offset.y) : Vec4(1, 1, 0, 0));
+        }
+        stack.SetInt("_Layers", static_cast<int>(these.size()));
+        stack.SetInt("_HasBelow", below != nullptr);
+        stack.SetTexture("_Below", below);
+        stack.SetVector("_Canvas", Vec4(Vec2(target->Size()), 0, 0));
+        stack.SetInt("_Straighten", straighten && pass == passes - 1);
+        const TexturePtr& into = (passes - 1 - pass) % 2 == 0 ? target : scratch;
+        DrawOver(graphics, stack, pixels, *into);
+        below = into;
+    }
+}
 
 bool IsEditable(CustomLiveryInventory& inventory, int slotId) {
     return slotId >= 1 && inventory.SlotAt(slotId) && !inventory.SlotAt(slotId)->layers.empty();
@@ -54,26 +99,26 @@ void LayerBaker::LoadLayers() {
         // The brush works pixel for pixel, so a smaller picture is set in the middle of a whole layer.
         const LiveryTexture small = layer;
         layer.Create(width, height);
-        Flatten({{&small, 1}}, *layer.tex);
+        Flatten({{&small, 1}}, kWholeLivery, layer.tex);
     }
 }
 
 bool LayerBaker::BakeTextures() {
-    Timed([&] { Flatten({textureList, lockedLayers}, *bakedLayersTexture.tex); });
+    Timed([&] { Flatten({textureList, lockedLayers}, kWholeLivery, bakedLayersTexture.tex); });
     return true;
 }
 
-void LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Texture& target) {
-    Graphics& graphics = GetEngine().graphics;
-    graphics.Clear(scratch.get(), kClear);
+void LayerBaker::BakeArea(Rect pixels) { Flatten({textureList, lockedLayers}, pixels, bakedLayersTexture.tex); }
+
+void LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Rect pixels,
+                         const TexturePtr& target) {
+    std::vector<const LiveryTexture*> shown;
     for (const std::span<const LiveryTexture> layers : stacks) {
         for (const LiveryTexture& layer : layers) {
-            if (layer.enabled && layer.tex) BakeLayer(graphics, *bakeMaterial, layer.tex, layer.offset, *scratch);
+            if (layer.enabled && layer.tex) shown.push_back(&layer);
         }
     }
-    const MaterialPtr straighten = graphics.CreateMaterial("Bake/Straighten");
-    straighten->SetTexture("_MainTex", scratch);
-    graphics.Blit(*straighten, &target);
+    StackLayers(GetEngine().graphics, *bakeMaterial, shown, pixels, scratch, target);
 }
 
 Task<bool> LayerBaker::SendTexturesToInventory() {

@@ -14,6 +14,15 @@ class UI_CustomLiveryLayerHandler;
 
 inline constexpr int kLiveryLayers = 4;
 
+/// Draws the material over only these pixels of the target, which keeps the rest.
+void DrawOver(Graphics& graphics, const Material& material, Rect pixels, Texture& target);
+
+/// Lays the layers over one another on those pixels of the target, with the material of "Bake/Stack", to the byte as
+/// blending each onto the last would. `straighten` divides the colours by their alpha, for a picture to be shown;
+/// without it they stay multiplied.
+void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryTexture* const> layers, Rect pixels,
+                 const TexturePtr& scratch, const TexturePtr& target, bool straighten = true);
+
 /// Slot 0 is a placeholder, and a slot without layers has nowhere to keep a stroke.
 bool IsEditable(CustomLiveryInventory& inventory, int slotId);
 
@@ -23,6 +32,8 @@ public:
     explicit LayerBaker(PersistentPlayer& persistent) : persistent(persistent) {}
 
     bool BakeTextures();
+    /// Bakes again only the pixels that a stamp has changed.
+    void BakeArea(Rect pixels);
     /// Writes the layers, the composite and the index as one transaction. False when an image could not be written.
     Task<bool> SendTexturesToInventory();
 
@@ -67,7 +78,7 @@ private:
     void CheckCanvasMaterial();
     /// Gives the canvas only the pieces that its shader has something to draw on.
     void FitCanvas();
-    void Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Texture& target);
+    void Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Rect pixels, const TexturePtr& target);
     Task<> GiveUp();
 
     /// How many layers came from the slot's files. No other file is written.

@@ -76,15 +76,11 @@ void SingleLayerBrushBaker::OnButtonReleased() {
 
 void SingleLayerBrushBaker::Draw() {
     if (!layerBaker->dataLoaded || !brushTexture.diffuse) return;
-    Timed([&] {
-        BakeTextures();
-        ShowChange();
-    });
+    Timed([&] { ShowChange(BakeTextures()); });
 }
 
-void SingleLayerBrushBaker::BakeTextures() {
+Rect SingleLayerBrushBaker::BakeTextures() {
     if (!drawingTex) drawingTex = Texture::Create(width, height);
-    matDiffuse->SetTexture("_MainTex", drawingTex);
     matDiffuse->SetTexture("_BrushTex", brushTexture.diffuse);
     matDiffuse->SetColor("_BrushColor", brushColor);
     matDiffuse->SetInt("_IsEraser", eraserOn);
@@ -93,9 +89,14 @@ void SingleLayerBrushBaker::BakeTextures() {
     matDiffuse->SetFloat("_CanvasSizeH", height);
     matDiffuse->SetVector("_MainTexSizeOffset", Vec4(Vec2(brushTexture.diffuse->Size()), finalCursorPos));
 
+    // The stamp changes only the pixels under it, so only those are drawn, onto the layer itself.
     Graphics& graphics = GetEngine().graphics;
-    graphics.Blit(*matDiffuse, scratch.get());
-    graphics.Copy(*scratch, drawingTex.get());
+    graphics.Copy(*drawingTex, scratch.get());
+    matDiffuse->SetTexture("_MainTex", scratch);
+    const Vec2 centre = kCanvasSize * 1.5f - finalCursorPos, reach = Vec2(brushTexture.diffuse->Size()) / 2.0f + 1.0f;
+    const Rect stamp{glm::floor(centre - reach), glm::ceil(centre + reach)};
+    DrawOver(graphics, *matDiffuse, stamp, *drawingTex);
+    return stamp;
 }
 
 void SingleLayerBrushBaker::SaveToCache() {
@@ -112,9 +113,10 @@ void SingleLayerBrushBaker::Restore(const Texture* entry) {
     ShowChange();
 }
 
-void SingleLayerBrushBaker::ShowChange() {
+void SingleLayerBrushBaker::ShowChange(std::optional<Rect> pixels) {
     layerBaker->textureList[layerBaker->selectedLayer].tex = drawingTex;
     layerBaker->hasUnsavedChanges = true;
+    if (pixels) return layerBaker->BakeArea(*pixels);
     layerBaker->BakeTextures();
 }
 

@@ -25,7 +25,8 @@ public:
     void OnButtonReleased();
     /// One stamp, shown at once.
     void Draw();
-    void BakeTextures();
+    /// Gives the pixels that the stamp may have changed.
+    Rect BakeTextures();
 
     void SaveToCache();
     void CacheUndo() { Restore(History().Undo()); }
@@ -58,7 +59,7 @@ protected:
 private:
     void PanCamera(Vec2 travel);
     void Restore(const Texture* entry);
-    void ShowChange();
+    void ShowChange(std::optional<Rect> pixels = std::nullopt);
 
     std::map<int, LayerHistory> histories;
 };

@@ -171,6 +171,32 @@ TEST_F(GraphicsTest, AKeptPictureLooksAsDrawnAndFollowsWhatItReads) {
     EXPECT_GT(Difference(repainted, drawnThenKept("after its texture")), 40);
 }
 
+TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce) {
+    engine.graphics.SetRenderScale(0.5f);
+    const TexturePtr wall = Texture::Create(Bitmap(4, 4, kRedPixel));
+    auto& back = scene.Add("Wall", {0, 2, 5}).Add<MeshRenderer>(Mesh::Upright({12, 12}), sprite, wall);
+    MeshRenderer& front = AddSquare(scene.Root(), {0, 2, 0}, kGreenPixel);
+    // Kept once the camera and the wall have stood still for two frames.
+    EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
+    const int textures = Texture::LiveCount();
+    EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
+    EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
+    EXPECT_EQ(Texture::LiveCount(), textures + 1) << "the wall is kept";
+
+    // Whatever changes after the wall has been kept, in front or behind, shows in the next frame.
+    const auto changed = [&](const auto& change, Vec3 point) {
+        for (int i = 0; i < 2; ++i) engine.Screenshot();
+        change();
+        return SeenAt(point);
+    };
+    EXPECT_EQ(changed([&] { front.GetObject().SetPosition({2, 2, 0}); }, {0, 2, 0}), kRedPixel);
+    EXPECT_EQ(changed([&] { back.color = Color::From(kBlackPixel); }, {0, 2, 0}), kBlackPixel);
+    EXPECT_EQ(changed([&] { back.color = kWhite; }, {0, 2, 0}), kRedPixel);
+    EXPECT_EQ(changed([&] { wall->Write(Bitmap(4, 4, kGreenPixel)); }, {-2, 2, 0}), kGreenPixel);
+    // Beyond the wall's end, where the wall was on the screen before.
+    EXPECT_EQ(changed([&] { camera.GetObject().SetPosition({-5, 2, -10}); }, {-7, 2, 5}), kBlackPixel);
+}
+
 TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {
     int compiled = 0;
     EXPECT_NO_THROW(while (engine.graphics.CompileNext())++ compiled);

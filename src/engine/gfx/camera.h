@@ -46,7 +46,11 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Stage;
+
     Vec2 TargetSize() const;
+
+    mutable std::shared_ptr<struct KeptStart> keptStart;
 };
 
 }  // namespace holeshot

@@ -88,18 +88,19 @@ Bitmap Graphics::Read(const Texture* source) {
     return pixels;
 }
 
-void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* target) {
+void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* target, size_t first, size_t last) {
     const auto& vertices = list.mesh.vertices;
-    if (vertices.empty()) return;
+    last = std::min(last, list.batches.size());
+    if (vertices.empty() || first >= last) return;
     const Vec2i size = Aim(GL_DRAW_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    for (size_t i = 0; i < list.batches.size(); ++i) {
-        const auto& [look, first] = list.batches[i];
+    for (size_t i = first; i < last; ++i) {
+        const auto& [look, from] = list.batches[i];
         const size_t end = i + 1 < list.batches.size() ? list.batches[i + 1].firstVertex : vertices.size();
-        if (end == first) continue;
-        Apply(look, toClip, IsUntinted(look, std::span(vertices).subspan(first, end - first)));
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+        if (end == from) continue;
+        Apply(look, toClip, IsUntinted(look, std::span(vertices).subspan(from, end - from)));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(end - from));
     }
     SetClip(std::nullopt);
 }

@@ -40,7 +40,8 @@ public:
     /// the cost of a framebuffer blit.
     void Stretch(const Texture& source, Texture* target);
     Bitmap Read(const Texture* source);
-    void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target);
+    /// The batches from `first` up to `last`, or all of them.
+    void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target, size_t first = 0, size_t last = SIZE_MAX);
     /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
     /// what their shader works out for each texel can be kept and shown again.
     void Unwrap(const DrawList& list, Texture& target);

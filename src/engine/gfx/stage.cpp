@@ -1,5 +1,6 @@
 #include "engine/gfx/stage.h"
 
+#include <cstring>
 #include <tuple>
 
 #include "engine/gfx/camera.h"
@@ -15,7 +16,33 @@ struct KeptPicture {
     bool painted = false;
 };
 
+/// What a camera drew first the last time, while it holds still: the target as it stood after those batches.
+struct KeptStart {
+    /// One a batch, of the last frame.
+    std::vector<uint64_t> batches;
+    glm::mat4 toClip{0};
+    /// How many of those the picture holds; none when it holds nothing.
+    size_t held = 0;
+    TexturePtr picture;
+};
+
 namespace {
+
+/// Adds to a hash, eight bytes at a time: the vertices of a whole world are mixed in every frame.
+uint64_t Mix(uint64_t hash, const void* data, size_t size) {
+    for (size_t at = 0; at < size; at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, static_cast<const char*>(data) + at, std::min(sizeof word, size - at));
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
+template <class T>
+uint64_t Mix(uint64_t hash, const T& value) {
+    return Mix(hash, &value, sizeof value);
+}
 
 struct Visible {
     auto Rank() const { return std::tuple(renderer->queue, -distance, renderer->order); }
@@ -112,8 +139,62 @@ void Stage::Draw(const Camera& camera, Texture* target) {
             renderer->Emit(list.With({renderer->material.get(), renderer->texture.get()}), pose, eye);
         }
     }
-    if (camera.clearColor) graphics.Clear(target, *camera.clearColor);
-    graphics.Draw(list, toClip, target);
+    graphics.Draw(list, toClip, target, DrawStart(camera, target, toClip));
+}
+
+size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& toClip) {
+    // Without a clear, what it draws depends on what the cameras before it left.
+    if (!camera.clearColor) return 0;
+    // The screen is drawn as it is, since it cannot be copied.
+    if (!target) {
+        graphics.Clear(target, *camera.clearColor);
+        return 0;
+    }
+    if (!camera.keptStart) camera.keptStart = std::make_shared<KeptStart>();
+    KeptStart& kept = *camera.keptStart;
+    // A camera on the move holds nothing still, and is spared looking.
+    if (toClip != kept.toClip) {
+        kept = {.toClip = toClip};
+        graphics.Clear(target, *camera.clearColor);
+        return 0;
+    }
+
+    // Everything that a batch's pixels follow from: what was drawn before it, its look and triangles, what its shader
+    // reads, and where the camera stands.
+    uint64_t hash = Mix(Mix(Mix(0xcbf29ce484222325u, toClip), target->Size()), *camera.clearColor);
+    std::vector<uint64_t> batches;
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        const DrawList::Look& look = list.batches[i].look;
+        // A shader that moves with time never holds still.
+        const auto& uniforms = look.material->GetShader().uniforms;
+        if (std::ranges::find(uniforms, "_Time", &Shader::Uniform::name) != uniforms.end()) break;
+        const size_t from = list.batches[i].firstVertex;
+        const size_t to = i + 1 < list.batches.size() ? list.batches[i + 1].firstVertex : list.mesh.vertices.size();
+        hash = Mix(hash, list.mesh.vertices.data() + from, (to - from) * sizeof(Vertex));
+        hash = Mix(Mix(Mix(hash, look.material), look.texture), look.clip.value_or(Rect{Vec2(-1), Vec2(-1)}));
+        for (const uint64_t input : graphics.Inputs(look)) hash = Mix(hash, input);
+        batches.push_back(hash);
+    }
+    const size_t still = std::ranges::mismatch(batches, kept.batches).in1 - batches.begin();
+    kept.batches = std::move(batches);
+
+    size_t from = 0;
+    if (kept.held > 0 && kept.held <= still && kept.picture->Size() == target->Size()) {
+        graphics.Copy(*kept.picture, target);
+        if (kept.held == still) return still;
+        from = kept.held;
+    } else {
+        graphics.Clear(target, *camera.clearColor);
+    }
+    // Batches that drew the same two frames running are likely to go on doing so.
+    kept.held = still;
+    if (still == 0) return 0;
+    if (!kept.picture || kept.picture->Size() != target->Size()) {
+        kept.picture = Texture::Create(target->Width(), target->Height());
+    }
+    graphics.Draw(list, toClip, target, from, still);
+    graphics.Copy(*target, kept.picture.get());
+    return still;
 }
 
 void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye, const glm::mat4& toClip,

@@ -26,6 +26,10 @@ private:
     void AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye, const glm::mat4& toClip,
                  Vec2i targetSize);
 
+    /// Clears the target and draws the first batches of the list: those that drew the same the frame before are kept
+    /// as a picture, and shown from it while they go on doing so. Gives how many batches it drew.
+    size_t DrawStart(const Camera& camera, Texture* target, const glm::mat4& toClip);
+
     Graphics& graphics;
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;

@@ -56,7 +56,7 @@ LiveryEditorHandler& AddEditor(SceneShell& shell, VehicleRenderer& body, Camera&
     for (int i = 1; i <= kLiveryLayers; ++i) baker.textureList.emplace_back("Layer " + std::to_string(i));
     baker.vehicleRender = body;
     baker.canvasRender = AddCanvasQuad(body);
-    baker.bakeMaterial = shell.engine.graphics.CreateMaterial("Bake/Over");
+    baker.bakeMaterial = shell.engine.graphics.CreateMaterial("Bake/Stack");
     painter.matDiffuse = shell.engine.graphics.CreateMaterial("Bake/Brush");
     baker.onNothingToEdit.Listen(shell.places, &DEBUG_SceneLoaderButtons::LoadPaintbooth);
     editor.onLeave.Listen(shell.places, &DEBUG_SceneLoaderButtons::LoadPaintbooth);
