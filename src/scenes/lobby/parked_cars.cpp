@@ -9,9 +9,11 @@ namespace {
 /// A showroom car, which has no engine to run, in a racer's kit and colours.
 void ParkRacer(Object& car, const Catalogues& catalogues, const RacerPresetObject& racer) {
     VehicleDataDealer& parked = BuildShowroomCar(car, catalogues);
-    parked.Init(*racer.vehicleObject);
+    // Dressed and baked once, in the racer's parts: the stock ones would only be baked to be thrown away.
+    parked.ChooseStockParts(*racer.vehicleObject);
     static_cast<BodyParts&>(parked) = racer;
     parked.LoadVehicle();
+    parked.SetTuneData();
 }
 
 }  // namespace
@@ -22,14 +24,19 @@ void ParkCars(SceneShell& shell, int baysEachSide) {
     const auto bay = [&](int index) -> Object& {
         return shell.scene.Add("ParkedCar", {static_cast<float>(index) * deck::kBayLength, kRideHeight, deck::kBayZ});
     };
+    const auto rest = [](Object& car) { car.Add<RestingCar>(); };
     AddRoadCollider(shell.scene.Root());
-    BuildPlayerCar(bay(0), shell.hub, UserType::DisplayCar);
+    Object& own = bay(0);
+    BuildPlayerCar(own, shell.hub, UserType::DisplayCar);
+    rest(own);
 
     // The fastest come last in the list, and get the bays nearest the middle.
     size_t parked = 0;
     for (int distance = 1; distance <= baysEachSide; ++distance) {
         for (const int side : {-1, 1}) {
-            ParkRacer(bay(side * distance), catalogues, racers[racers.size() - 1 - parked++ % racers.size()]);
+            Object& car = bay(side * distance);
+            ParkRacer(car, catalogues, racers[racers.size() - 1 - parked++ % racers.size()]);
+            rest(car);
         }
     }
 }
