@@ -9,11 +9,16 @@ namespace {
 /// A showroom car, which has no engine to run, in a racer's kit and colours.
 void ParkRacer(Object& car, const Catalogues& catalogues, const RacerPresetObject& racer) {
     VehicleDataDealer& parked = BuildShowroomCar(car, catalogues);
-    // Dressed and baked once, in the racer's parts: the stock ones would only be baked to be thrown away.
+    // Dressed once, in the racer's parts: the stock ones would only be baked to be thrown away.
     parked.ChooseStockParts(*racer.vehicleObject);
     static_cast<BodyParts&>(parked) = racer;
-    parked.LoadVehicle();
+    parked.LoadVehicleBody();
+    parked.LoadVehicleWheelData();
+    parked.LoadVehicleSchemeData();
+    parked.UpdateRendererCaliperTextures();
     parked.SetTuneData();
+    // Baked as the renderer is made, after the scene is built, while every car's pictures are being decoded.
+    parked.vehicleRenderer->StartDecoding();
 }
 
 }  // namespace
