@@ -17,8 +17,10 @@ void ParkRacer(Object& car, const Catalogues& catalogues, const RacerPresetObjec
     parked.LoadVehicleSchemeData();
     parked.UpdateRendererCaliperTextures();
     parked.SetTuneData();
-    // Baked as the renderer is made, after the scene is built, while every car's pictures are being decoded.
-    parked.vehicleRenderer->StartDecoding();
+    // Baked as the renderer is made, after the scene is built, while every car's pictures are being decoded; and only
+    // on the first visit, since a racer looks the same on every one.
+    parked.vehicleRenderer->keepsBake = true;
+    parked.vehicleRenderer->PrepareBake();
 }
 
 }  // namespace
