@@ -31,11 +31,10 @@ void ParkCars(SceneShell& shell, int baysEachSide) {
     const auto bay = [&](int index) -> Object& {
         return shell.scene.Add("ParkedCar", {static_cast<float>(index) * deck::kBayLength, kRideHeight, deck::kBayZ});
     };
-    const auto rest = [](Object& car) { car.Add<RestingCar>(); };
     AddRoadCollider(shell.scene.Root());
     Object& own = bay(0);
     BuildPlayerCar(own, shell.hub, UserType::DisplayCar);
-    rest(own);
+    own.Add<RestingCar>();
 
     // The fastest come last in the list, and get the bays nearest the middle.
     size_t parked = 0;
@@ -43,7 +42,7 @@ void ParkCars(SceneShell& shell, int baysEachSide) {
         for (const int side : {-1, 1}) {
             Object& car = bay(side * distance);
             ParkRacer(car, catalogues, racers[racers.size() - 1 - parked++ % racers.size()]);
-            rest(car);
+            car.Add<RestingCar>();
         }
     }
 }
