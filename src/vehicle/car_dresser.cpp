@@ -194,6 +194,46 @@ float CarDresser::WheelRadius(const TireDesignObject* tire) const {
     return static_cast<float>(tire->tireRadius) * rules.radiusPerTireUnit;
 }
 
+void CarDresser::RestOnGround(float groundY) {
+    // A spring is preloaded with its wheel's share of the weight, so the car rests where each spring is at its rest
+    // length: each mount that far and a wheel's radius above the ground, pitched to suit both.
+    struct Mount {
+        float y, z, above;
+    };
+    const auto mountOf = [](const WheelCollider& wheel) {
+        const Vec3 mount = wheel.GetObject().LocalPosition() + wheel.center;
+        return Mount{mount.y, mount.z, wheel.restLength + wheel.radius};
+    };
+    const Mount front = mountOf(*frontWheelCollider), rear = mountOf(*rearWheelCollider);
+    if (front.z == rear.z) return;
+    const float pitch = std::atan((front.y - front.above - (rear.y - rear.above)) / (front.z - rear.z));
+    Object& car = GetObject();
+    const Vec3 at = car.Position();
+    car.SetPosition({at.x, groundY - (front.y - front.above) * std::cos(pitch) + front.z * std::sin(pitch), at.z});
+    car.SetRotation(car.Rotation() * AngleAxis(Degrees(pitch), kRight));
+    // A step taken before it was put here may have set it moving.
+    if (auto* body = car.Get<RigidBody>()) body->velocity = body->angularVelocity = Vec3(0);
+    PlaceWheelsAtRest();
+}
+
+void CarDresser::PlaceWheelsAtRest() {
+    for (const Axle& axle : Axles()) {
+        if (!axle.collider) continue;
+        const Object& hub = axle.collider->GetObject();
+        axle.wheel.GetObject().SetPosition(hub.WorldPose().Apply(axle.collider->center) -
+                                           hub.Up() * axle.collider->restLength);
+    }
+}
+
+void RestingCar::OnStart() {
+    dresser = GetObject().Get<CarDresser>();
+    if (dresser) dresser->RestOnGround(groundY);
+}
+
+void RestingCar::OnLateFrame() {
+    if (dresser) dresser->PlaceWheelsAtRest();
+}
+
 void CarDresser::ColorLamps() {
     const auto colorOf = [](const AccessoryObject* part, Color stock) { return part ? part->itemColor : stock; };
     vehicleRenderer->tintFront = colorOf(acFrontTint, vehicleObject->stockTintColor);

@@ -30,6 +30,11 @@ public:
     void UpdateWheelColliders();
     /// A collider's radius for a wheel of size 1.
     float WheelRadius(const TireDesignObject* tire) const;
+    /// Stands a level car where its springs would hold it still on flat ground at `groundY`, so that a parked car does
+    /// not settle in view. Its wheels must be placed and tuned first.
+    void RestOnGround(float groundY);
+    /// Where its springs hold the wheels of a car that stands still.
+    void PlaceWheelsAtRest();
 
     void LoadLightData();
     void LightsOff();
@@ -77,6 +82,20 @@ private:
     VehicleTextures* SkirtLayer(VehicleTextures& skirt);
     void ColorLamps();
     Task<> Blink();
+};
+
+/// Rests a parked car on the ground as it starts, once it is dressed and tuned, and keeps its wheels there: a physics
+/// step places them from the ground that the colliders found in the step before, which was before the car was moved.
+class RestingCar : public Component {
+public:
+    float groundY = 0;
+
+protected:
+    void OnStart() override;
+    void OnLateFrame() override;
+
+private:
+    Ref<CarDresser> dresser;
 };
 
 }  // namespace holeshot

@@ -39,6 +39,12 @@ void PresetCar::Dress() {
 }
 
 void VehicleDataDealer::Init(const VehicleObject& model) {
+    ChooseStockParts(model);
+    Dress();
+    SetTuneData();
+}
+
+void VehicleDataDealer::ChooseStockParts(const VehicleObject& model) {
     vehicleObject = &model;
     for (const KitFitting& fitting : kKitFittings)
         this->*fitting.part = model.kitDatabase.FindItem(model.*fitting.stockId);
@@ -49,8 +55,6 @@ void VehicleDataDealer::Init(const VehicleObject& model) {
     liveryObject = model.stockLiveries.empty() ? nullptr : GetRandom().Pick(model.stockLiveries);
     WheelParts::operator=(
         OnBothAxles(model.stockRims.front(), model.stockTireDesign, model.stockRimColorA, model.stockRimColorB));
-    Dress();
-    SetTuneData();
 }
 
 void VehicleDataDealer::SetTuneData() {

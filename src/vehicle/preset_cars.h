@@ -36,6 +36,8 @@ public:
 
     /// Draws a new stock livery each time.
     void Init(const VehicleObject& model);
+    /// Chooses the parts that Init dresses the car in, and dresses nothing.
+    void ChooseStockParts(const VehicleObject& model);
     void SetTuneData();
     static void UpdateWheelPoses(const WheelCollider& collider, WheelRenderer& wheel);
 

@@ -115,6 +115,37 @@ TEST_F(DressingTest, EveryModelStandsOnItsWheelsAndNoTextureIsLeftBehind) {
     EXPECT_EQ(textures[0], textures[1]);
 }
 
+TEST_F(DressingTest, EveryModelParkedAtRestStandsStillFromItsFirstFrame) {
+    struct Parked {
+        int id;
+        CarDresser* car;
+        std::array<Vec3, 3> places;
+        Quat rotation;
+    };
+    const auto placesOf = [](const CarDresser& car) {
+        return std::array{car.GetObject().Position(), car.wheelRendererFront->GetObject().Position(),
+                          car.wheelRendererRear->GetObject().Position()};
+    };
+    std::vector<Parked> parked;
+    for (int id = 1; id < all.vehicles.Count(); ++id) {
+        // In a row across the road, each in a lane of its own.
+        Object& object = hub.GetScene().Add("Parked", {5.0f * static_cast<float>(id) - 45, kRideHeight, 10});
+        auto& car = BuildShowroomCar(object, all);
+        car.Init(all.vehicles[id]);
+        object.Add<RestingCar>();
+        session.Frames();
+        parked.push_back({id, &car, placesOf(car), object.Rotation()});
+    }
+    session.Seconds(1.5);
+    for (const auto& [id, car, places, rotation] : parked) {
+        const auto now = placesOf(*car);
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_LT(glm::length(now[i] - places[i]), 1e-4f) << "model " << id << ", place " << i;
+        }
+        EXPECT_LT(glm::length(car->GetObject().Rotation() * kForward - rotation * kForward), 1e-5f) << "model " << id;
+    }
+}
+
 TEST_F(DressingTest, EachKindOfCarKeepsToItsRules) {
     const RacerPresetObject bare{.vehicleObject = &all.vehicles[9], .frontDesignTireObject = &all.tireDesigns[1]};
     auto& opponent = Add([&](Object & object) -> auto& { return BuildOpponentCar(object, all); });

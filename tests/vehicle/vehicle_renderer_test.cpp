@@ -37,13 +37,15 @@ protected:
         Frames();
     }
 
-    void Dress() {
+    void Dress() { Dress(car); }
+
+    void Dress(VehicleRenderer& body) {
         const DataNode model = DataNode::Load(ProgramFolder() + "/assets/cars/14_mame/model.json");
         const auto picture = [&](const DataNode& owner, const char* field) {
             return owner.Find(field) ? engine.pictures.Get(owner[field].As<std::string>()) : nullptr;
         };
         const auto fill = [&](const std::string& name, const DataNode& from) {
-            VehicleTextures& layer = *car.FindLayer(name);
+            VehicleTextures& layer = *body.FindLayer(name);
             layer = VehicleTextures(name, picture(from, "diffuse"), picture(from, "normal"), picture(from, "emission"),
                                     picture(from, "mask"));
             from.Read("offset", layer.offset);
@@ -60,16 +62,16 @@ protected:
         paint.highlight = tint.highlight = paint.pearlEffect = tint.pearlEffect = tint.tintOpacity = 0.5f;
         paint.recoatStrength = paint.paintGloss = paint.paintMetal = 0.3f;
         livery.liveryDiffuse = Plain(1, 1, kWhite.WithAlpha(0.5f));
-        tip.diffuse = Plain(16, 8, Color::Hex(0x808080));
-        car.paintObject = &paint;
-        car.windowTintObject = &tint;
-        car.liveryObject = &livery;
-        car.exhaustTipObject = &tip;
-        car.exhaustOffset = model["exhaustTipOffset"].As<Vec2>();
-        car.seatingPosition = model["seatOffset"].As<Vec2>();
-        car.wheelWellTexture = picture(model, "wheelWellDiffuse");
-        car.rollcageTexture = picture(model, "cage");
-        car.seatTexture = Plain(8, 48, kGreen);
+        if (!tip.diffuse) tip.diffuse = Plain(16, 8, Color::Hex(0x808080));
+        body.paintObject = &paint;
+        body.windowTintObject = &tint;
+        body.liveryObject = &livery;
+        body.exhaustTipObject = &tip;
+        body.exhaustOffset = model["exhaustTipOffset"].As<Vec2>();
+        body.seatingPosition = model["seatOffset"].As<Vec2>();
+        body.wheelWellTexture = picture(model, "wheelWellDiffuse");
+        body.rollcageTexture = picture(model, "cage");
+        body.seatTexture = seat;
     }
 
     Bitmap Shoot() {
@@ -86,6 +88,7 @@ protected:
     WindowTintObject tint;
     LiveryObject livery;
     ExhaustTipObject tip;
+    const TexturePtr seat = Plain(8, 48, kGreen);
     VehicleRenderer& car = BuildCarBody(scene.Root().AddChild("Chassis"));
     Camera& camera = scene.Root().AddChild("Camera", {0, 0, -10}).Add<Camera>();
 };
@@ -200,6 +203,42 @@ TEST_F(VehicleRendererTest, BrakingBrightensOnlyLampsThatAreOn) {
         car.UpdateLights();
         EXPECT_EQ(car.emissionMaterial->GetFloat("_BrakelightStrength"), strength);
     }
+}
+
+TEST_F(VehicleRendererTest, AKeptBakeIsMadeOnceForEveryBodyDressedAlike) {
+    Dress();
+    car.keepsBake = true;
+    const Bitmap baked = Refreshed();
+
+    const auto twin = [&](bool keeps) -> VehicleRenderer& {
+        Object& chassis = scene.Root().AddChild("Twin");
+        chassis.SetRotation(AngleAxis(90, kUp));
+        chassis.Add<SortGroup>();
+        VehicleRenderer& body = BuildCarBody(chassis);
+        Dress(body);
+        body.keepsBake = keeps;
+        Frames();
+        return body;
+    };
+    VehicleRenderer& kept = twin(true);
+    EXPECT_EQ(kept.texOutput.diffuse, car.texOutput.diffuse);
+    EXPECT_NE(twin(false).texOutput.diffuse, car.texOutput.diffuse);
+
+    const auto meshes = [](const VehicleRenderer& body) {
+        std::vector<size_t> sizes;
+        for (const MeshRenderer* mesh : body.GetObject().GetAllInChildren<MeshRenderer>())
+            sizes.push_back(mesh->GetMesh().vertices.size());
+        return sizes;
+    };
+    EXPECT_EQ(meshes(kept), meshes(car));
+    // The kept maps and meshes show the same car.
+    for (Object* other : scene.Root().Children())
+        other->SetActive(other == &kept.GetObject() || other->name == "Camera");
+    EXPECT_EQ(VisibleChanges(baked, Shoot()), 0);
+
+    kept.FindLayer("Base")->offset.x += 1;
+    kept.Refresh();
+    EXPECT_NE(kept.texOutput.diffuse, car.texOutput.diffuse);
 }
 
 TEST_F(VehicleRendererTest, RefreshingReleasesTheLastBake) {

@@ -9,9 +9,18 @@ namespace {
 /// A showroom car, which has no engine to run, in a racer's kit and colours.
 void ParkRacer(Object& car, const Catalogues& catalogues, const RacerPresetObject& racer) {
     VehicleDataDealer& parked = BuildShowroomCar(car, catalogues);
-    parked.Init(*racer.vehicleObject);
+    // Dressed once, in the racer's parts: the stock ones would only be baked to be thrown away.
+    parked.ChooseStockParts(*racer.vehicleObject);
     static_cast<BodyParts&>(parked) = racer;
-    parked.LoadVehicle();
+    parked.LoadVehicleBody();
+    parked.LoadVehicleWheelData();
+    parked.LoadVehicleSchemeData();
+    parked.UpdateRendererCaliperTextures();
+    parked.SetTuneData();
+    // Baked as the renderer is made, after the scene is built, while every car's pictures are being decoded; and only
+    // on the first visit, since a racer looks the same on every one.
+    parked.vehicleRenderer->keepsBake = true;
+    parked.vehicleRenderer->PrepareBake();
 }
 
 }  // namespace
@@ -23,13 +32,17 @@ void ParkCars(SceneShell& shell, int baysEachSide) {
         return shell.scene.Add("ParkedCar", {static_cast<float>(index) * deck::kBayLength, kRideHeight, deck::kBayZ});
     };
     AddRoadCollider(shell.scene.Root());
-    BuildPlayerCar(bay(0), shell.hub, UserType::DisplayCar);
+    Object& own = bay(0);
+    BuildPlayerCar(own, shell.hub, UserType::DisplayCar);
+    own.Add<RestingCar>();
 
     // The fastest come last in the list, and get the bays nearest the middle.
     size_t parked = 0;
     for (int distance = 1; distance <= baysEachSide; ++distance) {
         for (const int side : {-1, 1}) {
-            ParkRacer(bay(side * distance), catalogues, racers[racers.size() - 1 - parked++ % racers.size()]);
+            Object& car = bay(side * distance);
+            ParkRacer(car, catalogues, racers[racers.size() - 1 - parked++ % racers.size()]);
+            car.Add<RestingCar>();
         }
     }
 }

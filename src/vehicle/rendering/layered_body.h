@@ -26,6 +26,8 @@ public:
 
     /// Records the size of each layer that has a diffuse map.
     void UpdateTextures();
+    /// Starts decoding every map that a bake will draw, so that several bodies' pictures are decoded side by side.
+    void StartDecoding() const;
 
     /// Lets go of `_vehicleTexture`, and gives a blank texture of the body's size.
     static TexturePtr DestroyAndRegen(TexturePtr& _vehicleTexture);

@@ -113,10 +113,52 @@ void VehicleRenderer::UpdateExhaust() {
     vehicleMaterial->SetFloat("_ExhaustHeat", exhaustHeat);
 }
 
+/// Bakes of cars that look the same on every visit, for the whole run.
+class VehicleRenderer::KeptBakes : public Component {
+public:
+    /// More than the racers that a scene parks.
+    static constexpr size_t kMost = 16;
+
+    static KeptBakes& Of(Engine& engine) {
+        Object& root = engine.scenes.Lasting().Root();
+        KeptBakes* kept = root.Get<KeptBakes>();
+        return kept ? *kept : root.Add<KeptBakes>();
+    }
+
+    const Bake* Find(const BakeKey& key) const {
+        const auto found = std::ranges::find(bakes, key, &std::pair<BakeKey, Bake>::first);
+        return found == bakes.end() ? nullptr : &found->second;
+    }
+
+    void Keep(BakeKey key, Bake bake) {
+        if (bakes.size() == kMost) bakes.erase(bakes.begin());
+        bakes.emplace_back(std::move(key), std::move(bake));
+    }
+
+private:
+    std::vector<std::pair<BakeKey, Bake>> bakes;
+};
+
 void VehicleRenderer::BakeTextures() {
     if (KeyOfBake() != baked) {
-        BakeLayers();
-        FitMeshes();
+        KeptBakes* kept = keepsBake ? &KeptBakes::Of(GetEngine()) : nullptr;
+        BakeKey key = KeyOfBake(/*withBakeMaterials=*/false);
+        const std::vector<MeshRenderer*> fitted = FittedRenderers();
+        if (const Bake* bake = kept ? kept->Find(key) : nullptr) {
+            texOutput = bake->maps;
+            for (size_t i = 0; i < fitted.size(); ++i) {
+                if (fitted[i]) fitted[i]->SetMesh(bake->meshes[i]);
+            }
+        } else {
+            BakeLayers();
+            FitMeshes();
+            if (kept) {
+                Bake made{.maps = texOutput, .meshes = {}};
+                for (const MeshRenderer* renderer : fitted)
+                    made.meshes.push_back(renderer ? renderer->GetMesh() : Mesh());
+                kept->Keep(std::move(key), std::move(made));
+            }
+        }
         // After the bake, which makes any bake material that was missing.
         baked = KeyOfBake();
     }
@@ -126,7 +168,7 @@ void VehicleRenderer::BakeTextures() {
     ShowBakeOn(windowLiveryMaterial.get(), BakedMaps::Glass);
 }
 
-VehicleRenderer::BakeKey VehicleRenderer::KeyOfBake() const {
+VehicleRenderer::BakeKey VehicleRenderer::KeyOfBake(bool withBakeMaterials) const {
     BakeKey key;
     for (const VehicleTextures& layer : textureList) {
         if (!layer.enabled) continue;
@@ -134,8 +176,9 @@ VehicleRenderer::BakeKey VehicleRenderer::KeyOfBake() const {
         key.numbers.insert(key.numbers.end(), {layer.offset.x, layer.offset.y});
     }
     const TexturePtr exhaust = exhaustTipObject ? exhaustTipObject->diffuse : nullptr;
-    key.sources.insert(key.sources.end(), {cutFront, cutRear, matDiffuse, matNormal, matEmission, matMask, matCut,
-                                           exhaust, seatTexture, wheelTexture, wheelWellTexture, rollcageTexture});
+    key.sources.insert(key.sources.end(),
+                       {cutFront, cutRear, exhaust, seatTexture, wheelTexture, wheelWellTexture, rollcageTexture});
+    if (withBakeMaterials) key.sources.insert(key.sources.end(), {matDiffuse, matNormal, matEmission, matMask, matCut});
     key.numbers.insert(key.numbers.end(), {exhaustOffset.x, exhaustOffset.y, seatingPosition.x, seatingPosition.y});
     return key;
 }
@@ -147,6 +190,15 @@ void VehicleRenderer::UpdateWheelWell() {
     wheelWellMaterial->SetTexture("_RollcageDiffuse", rollcageTexture);
     wheelWellMaterial->SetColor("_RollcageColor", rollcageColor);
     wheelWellMaterial->SetVector("_SeatingPosition", Vec4(seatingPosition, 0, 0));
+}
+
+void VehicleRenderer::PrepareBake() {
+    if (!keepsBake || !KeptBakes::Of(GetEngine()).Find(KeyOfBake(/*withBakeMaterials=*/false))) StartDecoding();
+}
+
+std::vector<MeshRenderer*> VehicleRenderer::FittedRenderers() const {
+    return {GetObject().Get<MeshRenderer>(), windowRend.Get(), windowLiveryRend.Get(), emissionRend.Get(),
+            wheelWellRend.Get()};
 }
 
 void VehicleRenderer::FitMeshes() {

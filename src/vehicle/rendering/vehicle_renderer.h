@@ -32,6 +32,9 @@ public:
     void UpdateLightColors(Color _tintFront, Color _tintRear, Color _bulbFront, Color _bulbRear);
     void UpdateExhaust();
     void BakeTextures();
+    /// Starts decoding what the next bake will draw, unless it is kept, so that several cars' pictures are decoded
+    /// side by side.
+    void PrepareBake();
 
     const PaintObject* paintObject = nullptr;
     const WindowTintObject* windowTintObject = nullptr;
@@ -60,6 +63,8 @@ public:
     /// The body itself is drawn by this object's own renderer.
     Ref<MeshRenderer> emissionRend, windowRend, windowLiveryRend, wheelWellRend;
     bool liveryEditorMode = false;
+    /// For a car that looks the same on every visit: what it bakes is kept for the run, and baked only once.
+    bool keepsBake = false;
 
     MaterialPtr vehicleMaterial, emissionMaterial, windowMaterial, windowLiveryMaterial, wheelWellMaterial;
 
@@ -75,7 +80,16 @@ private:
         std::vector<float> numbers;
         bool operator==(const BakeKey&) const = default;
     };
-    BakeKey KeyOfBake() const;
+    /// A kept bake leaves out the bake materials, which are always the usual ones on such a car, so that a car made
+    /// afresh finds what one dressed alike baked.
+    BakeKey KeyOfBake(bool withBakeMaterials = true) const;
+    /// The maps and the meshes fitted to them.
+    struct Bake {
+        VehicleTextures maps{"Output"};
+        std::vector<Mesh> meshes;
+    };
+    class KeptBakes;
+    std::vector<MeshRenderer*> FittedRenderers() const;
 
     void UpdateWheelWell();
     void FitMeshes();
