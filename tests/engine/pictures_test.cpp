@@ -30,6 +30,11 @@ protected:
         return FilesOpenedOnThisThread() - before;
     }
 
+    void NextFrame() {
+        clock.BeginFrame(1.0f / 60, 0);
+        scheduler.WakeDue();
+    }
+
     /// More than the budget holds.
     static constexpr int kCount = static_cast<int>(Pictures::kKeptBytes / (kSide * kSide * 4)) + 40;
     TempFolder folder;
@@ -45,7 +50,10 @@ TEST_F(PicturesTest, APictureLetGoIsKeptReadUntilTheBudgetNeedsItsRoom) {
     EXPECT_EQ(OpensToShow("walls/0"), 0);
 
     for (int i = 1; i < kCount; ++i) EXPECT_EQ(OpensToShow("walls/" + std::to_string(i)), 1) << i;
-    EXPECT_LE(pictures.KeptBytes(), Pictures::kKeptBytes + int64_t{32} * kSide * kSide * 4);
+    // What a scene asks for in one frame may go over the budget until the next.
+    EXPECT_GT(pictures.KeptBytes(), Pictures::kKeptBytes);
+    NextFrame();
+    EXPECT_LE(pictures.KeptBytes(), Pictures::kKeptBytes);
     EXPECT_EQ(OpensToShow("walls/" + std::to_string(kCount - 1)), 0);
     EXPECT_EQ(OpensToShow("walls/0"), 1);
 }

@@ -40,10 +40,15 @@ TexturePtr Pictures::Get(const std::string& key) {
     if (key.starts_with("icons/")) texture->filter = Texture::Filter::Mipmapped;
     known[key] = texture;
     Keep(key, texture);
-    // Looking over what is kept costs a walk through it, so it waits for a few new pictures.
-    constexpr int kNewPerTrim = 32;
-    if (++newSinceTrim >= kNewPerTrim) Trim();
+    // A walk through what is kept costs, so it waits for the next frame, when the scene being built holds all it asked
+    // for: what is kept then does not depend on how many pictures the scenes before it asked for.
+    if (!trimming.IsRunning()) trimming = TrimNextFrame();
     return texture;
+}
+
+Task<> Pictures::TrimNextFrame() {
+    co_await scheduler.NextFrame();
+    Trim();
 }
 
 void Pictures::Keep(const std::string& key, const TexturePtr& texture) {
@@ -75,7 +80,6 @@ int64_t Pictures::KeptBytes() const {
 }
 
 void Pictures::Trim() {
-    newSinceTrim = 0;
     int64_t bytes = 0;
     for (auto entry = kept.begin(); entry != kept.end();) {
         const TexturePtr& texture = entry->second;

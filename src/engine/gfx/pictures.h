@@ -42,6 +42,7 @@ private:
     void Keep(const std::string& key, const TexturePtr& texture);
     /// Lets go of the oldest that only this holds, beyond the budget.
     void Trim();
+    Task<> TrimNextFrame();
 
     Scheduler& scheduler;
     Worker& files;
@@ -52,9 +53,9 @@ private:
     /// Newest first.
     std::list<std::pair<std::string, TexturePtr>> kept;
     std::map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> keptByKey;
-    int newSinceTrim = 0;
     /// The files that a prefetch is reading.
     std::set<std::string> reading;
+    Task<> trimming;
 };
 
 }  // namespace holeshot
