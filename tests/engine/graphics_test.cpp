@@ -36,6 +36,23 @@ TEST_F(GraphicsTest, BlitAndPngKeepEveryPixel) {
     EXPECT_TRUE(engine.graphics.Read(target.get()) == noise);
 }
 
+TEST_F(GraphicsTest, AWhiteCoveragePictureDrawsWhiteWithItsOwnAlpha) {
+    // Five wide, so that its rows of one byte a pixel do not fill whole words; a patch written over it keeps its place.
+    Bitmap pixels(5, 3);
+    for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
+    const TexturePtr coverage = Texture::Create(pixels);
+    coverage->whiteCoverage = true;
+    coverage->Write(Bitmap(3, 1, {10, 20, 30, 77}), {1, 1});
+    for (int x = 1; x < 4; ++x) pixels.At(x, 1).a = 77;
+    for (Pixel& pixel : pixels.Pixels()) pixel = {255, 255, 255, pixel.a};
+
+    const MaterialPtr copy = engine.graphics.CreateMaterial("Sprite/Opaque");
+    copy->SetTexture("_MainTex", coverage);
+    const TexturePtr target = Texture::Create(5, 3);
+    engine.graphics.Blit(*copy, target.get());
+    EXPECT_TRUE(engine.graphics.Read(target.get()) == pixels);
+}
+
 TEST_F(GraphicsTest, AWhiteSpriteDrawnPlainLooksTheSameAndATintedOneKeepsItsTint) {
     const MaterialPtr tinted = engine.graphics.CreateMaterial("Sprite");
     const struct {

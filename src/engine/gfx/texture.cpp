@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 #include "engine/base/data_node.h"
@@ -12,6 +13,27 @@ namespace {
 
 int liveCount = 0;
 std::atomic<uint64_t> versions = 0;
+
+/// Writes pixels into the bound texture: whole as a level when `level` is given, else into level 0 at `at`.
+void Upload(const Bitmap& pixels, bool whiteCoverage, std::optional<GLint> level, Vec2i at = {0, 0}) {
+    const GLenum format = whiteCoverage ? GL_RED : GL_RGBA;
+    const void* data = pixels.Pixels().data();
+    std::vector<uint8_t> alphas;
+    if (whiteCoverage) {
+        alphas.reserve(pixels.Pixels().size());
+        for (const Pixel& pixel : pixels.Pixels()) alphas.push_back(pixel.a);
+        data = alphas.data();
+        // Rows of one byte a pixel need not fill whole words.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    }
+    if (level) {
+        glTexImage2D(GL_TEXTURE_2D, *level, whiteCoverage ? GL_R8 : GL_RGBA8, pixels.Width(), pixels.Height(), 0,
+                     format, GL_UNSIGNED_BYTE, data);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.Width(), pixels.Height(), format, GL_UNSIGNED_BYTE, data);
+    }
+    if (whiteCoverage) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
 
 }  // namespace
 
@@ -112,7 +134,14 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
     glBindTexture(GL_TEXTURE_2D, handle);
     if (isNew) {
         context = currentContext;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, whiteCoverage ? GL_R8 : GL_RGBA8, Width(), Height(), 0,
+                     whiteCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (whiteCoverage) {
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
         constexpr GLint kShrinking[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST};
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kShrinking[static_cast<int>(filter)]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Point ? GL_NEAREST : GL_LINEAR);
@@ -123,15 +152,13 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
     if (patches.empty()) return handle;
     bool levelsMade = false;
     for (const auto& [pixels, at] : std::exchange(patches, {})) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.Pixels().data());
+        Upload(pixels, whiteCoverage, std::nullopt, at);
         levelsMade = filter == Filter::Mipmapped && at == Vec2i(0) && pixels.Size() == size;
         if (!levelsMade) continue;
         // Made here rather than by the driver, which on a software renderer first compiles a shader to make them.
         Bitmap level = Halved(pixels);
         for (int index = 1;; level = Halved(level)) {
-            glTexImage2D(GL_TEXTURE_2D, index++, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         level.Pixels().data());
+            Upload(level, whiteCoverage, index++);
             if (level.Size() == Vec2i(1)) break;
         }
     }

@@ -58,9 +58,12 @@ public:
     uint64_t Version() const { return version; }
 
     std::string name;
-    /// Both are read when the texture is first drawn.
+    /// These are read when the texture is first drawn.
     Filter filter = Filter::Point;
     bool repeats = false;
+    /// Keeps only each pixel's alpha, a quarter of the memory, and is drawn as white: for letters and shapes whose
+    /// colour is their tint. Not for a texture that is drawn into.
+    bool whiteCoverage = false;
 
 private:
     friend class Graphics;
