@@ -53,6 +53,34 @@ TEST_F(GraphicsTest, AWhiteCoveragePictureDrawsWhiteWithItsOwnAlpha) {
     EXPECT_TRUE(engine.graphics.Read(target.get()) == pixels);
 }
 
+TEST_F(GraphicsTest, TexturesCountTheBytesOfTheirPixelsWaitingAndDrawn) {
+    const MaterialPtr copy = engine.graphics.CreateMaterial("Sprite/Opaque");
+    const TexturePtr target = Texture::Create(4, 4);
+    engine.graphics.Clear(target.get(), kClear);
+    const struct {
+        Texture::Filter filter;
+        bool whiteCoverage;
+        int64_t drawn;
+    } cases[] = {{Texture::Filter::Point, false, 48 * 48 * 4},
+                 {Texture::Filter::Point, true, 48 * 48},
+                 {Texture::Filter::Mipmapped, false, 48 * 48 * 4 * 4 / 3}};
+    for (const auto& [filter, whiteCoverage, drawn] : cases) {
+        const int64_t before = Texture::LiveBytes();
+        TexturePtr texture = Texture::Create(48, 48);
+        texture->filter = filter;
+        texture->whiteCoverage = whiteCoverage;
+        EXPECT_EQ(Texture::LiveBytes() - before, 48 * 48 * 4);
+        copy->SetTexture("_MainTex", texture);
+        engine.graphics.Blit(*copy, target.get());
+        EXPECT_EQ(Texture::LiveBytes() - before, drawn);
+        texture->Write(Bitmap(8, 8), {4, 4});
+        EXPECT_EQ(Texture::LiveBytes() - before, drawn + 8 * 8 * 4);
+        copy->SetTexture("_MainTex", nullptr);
+        texture = nullptr;
+        EXPECT_EQ(Texture::LiveBytes(), before);
+    }
+}
+
 TEST_F(GraphicsTest, AWhiteSpriteDrawnPlainLooksTheSameAndATintedOneKeepsItsTint) {
     const MaterialPtr tinted = engine.graphics.CreateMaterial("Sprite");
     const struct {

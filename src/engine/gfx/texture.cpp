@@ -12,6 +12,7 @@ namespace holeshot {
 namespace {
 
 int liveCount = 0;
+int64_t liveBytes = 0;
 std::atomic<uint64_t> versions = 0;
 
 /// Writes pixels into the bound texture: whole as a level when `level` is given, else into level 0 at `at`.
@@ -58,6 +59,7 @@ Texture::Texture() : version(++versions) { ++liveCount; }
 
 Texture::~Texture() {
     --liveCount;
+    liveBytes -= heldBytes;
     if (!context.expired()) glDeleteTextures(1, &handle);
 }
 
@@ -90,6 +92,7 @@ void Texture::TakeFilePixels(Bitmap pixels) const {
     decoding = {};
     size = pixels.Size();
     patches.insert(patches.begin(), {std::move(pixels), {0, 0}});
+    CountHeldBytes();
 }
 
 const std::vector<Vec2i>& Texture::FilledRows() const {
@@ -119,11 +122,23 @@ const std::vector<Vec2i>& Texture::FilledRows() const {
 void Texture::Write(Bitmap pixels, Vec2i at) {
     if (pixels.Size() == Size()) patches.clear();
     patches.push_back({std::move(pixels), at});
+    CountHeldBytes();
     filledRows.clear();
     NewVersion();
 }
 
 int Texture::LiveCount() { return liveCount; }
+
+int64_t Texture::LiveBytes() { return liveBytes; }
+
+void Texture::CountHeldBytes() const {
+    int64_t bytes = handle == 0 ? 0 : int64_t{size.x} * size.y * (whiteCoverage ? 1 : 4);
+    // The smaller levels add a third.
+    if (handle != 0 && filter == Filter::Mipmapped) bytes += bytes / 3;
+    for (const Patch& patch : patches) bytes += std::ssize(patch.pixels.Pixels()) * int64_t{sizeof(Pixel)};
+    liveBytes += bytes - heldBytes;
+    heldBytes = bytes;
+}
 
 void Texture::NewVersion() const { version = ++versions; }
 
@@ -149,7 +164,10 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
             glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
     }
-    if (patches.empty()) return handle;
+    if (patches.empty()) {
+        if (isNew) CountHeldBytes();
+        return handle;
+    }
     bool levelsMade = false;
     for (const auto& [pixels, at] : std::exchange(patches, {})) {
         Upload(pixels, whiteCoverage, std::nullopt, at);
@@ -163,6 +181,7 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
         }
     }
     if (filter == Filter::Mipmapped && !levelsMade) glGenerateMipmap(GL_TEXTURE_2D);
+    CountHeldBytes();
     return handle;
 }
 
