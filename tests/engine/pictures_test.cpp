@@ -58,6 +58,22 @@ TEST_F(PicturesTest, APictureLetGoIsKeptReadUntilTheBudgetNeedsItsRoom) {
     EXPECT_EQ(OpensToShow("walls/0"), 1);
 }
 
+TEST_F(PicturesTest, PicturesInUseLeaveLessRoomForThoseKept) {
+    static_assert(kCount * kSide * kSide * 4 > Pictures::kPictureBytes);
+    std::vector<TexturePtr> shown;
+    const int inUse = static_cast<int>(Pictures::kPictureBytes / (kSide * kSide * 4)) - 1;
+    for (int i = 0; i < inUse; ++i) {
+        shown.push_back(pictures.Get("walls/" + std::to_string(i)));
+        EXPECT_EQ(shown.back()->Width(), kSide);
+    }
+    for (int i = inUse; i < inUse + 4; ++i) EXPECT_EQ(OpensToShow("walls/" + std::to_string(i)), 1) << i;
+    NextFrame();
+    // Room for one.
+    EXPECT_EQ(pictures.KeptBytes(), kSide * kSide * 4);
+    EXPECT_EQ(OpensToShow("walls/" + std::to_string(inUse + 3)), 0);
+    EXPECT_EQ(OpensToShow("walls/" + std::to_string(inUse)), 1);
+}
+
 TEST_F(PicturesTest, APrefetchReadsOnTheWorkerSoThatTheFirstUseReadsNothing) {
     const TexturePtr held = pictures.Get("walls/1");
     Task<> prefetch = pictures.Prefetch("walls");

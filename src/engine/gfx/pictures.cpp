@@ -1,5 +1,6 @@
 #include "engine/gfx/pictures.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/base/data_node.h"
@@ -80,13 +81,18 @@ int64_t Pictures::KeptBytes() const {
 }
 
 void Pictures::Trim() {
+    int64_t inUse = 0;
+    for (const auto& [key, texture] : kept) {
+        if (texture.use_count() > 1) inUse += CostOf(texture);
+    }
+    const int64_t allowed = std::clamp(kPictureBytes - inUse, int64_t{0}, kKeptBytes);
     int64_t bytes = 0;
     for (auto entry = kept.begin(); entry != kept.end();) {
         const TexturePtr& texture = entry->second;
         // One that a scene or a catalogue holds costs nothing more for being kept.
         const bool onlyKept = texture.use_count() == 1;
         if (onlyKept) bytes += CostOf(texture);
-        if (bytes <= kKeptBytes || !onlyKept) {
+        if (bytes <= allowed || !onlyKept) {
             ++entry;
             continue;
         }
