@@ -58,7 +58,7 @@ int main() {
     struct Samples {
         std::vector<double> resident, heap;
         /// Ours, counted by owner: what the heap holds besides them is the renderer's.
-        std::vector<double> textures, keptMb;
+        std::vector<double> textures, texturesMb, keptMb;
     };
     const auto tour = [&](int changes) {
         Samples samples;
@@ -71,6 +71,7 @@ int main() {
             samples.resident.push_back(bench::Megabytes());
             samples.heap.push_back(bench::HeapMegabytes());
             samples.textures.push_back(Texture::LiveCount());
+            samples.texturesMb.push_back(static_cast<double>(Texture::LiveBytes()) / (1 << 20));
             samples.keptMb.push_back(static_cast<double>(session.GetEngine().pictures.KeptBytes()) / (1 << 20));
         }
         return samples;
@@ -89,9 +90,10 @@ int main() {
     // The heap swings by a few MB with what the renderer holds for the scene of the moment; our own owners do not.
     const double texturesBefore = lastMedian(settled.textures), texturesAfter = lastMedian(after.textures);
     fmt::print(
-        "memory, 200 scene changes: {:.0f} textures alive settled, {:.0f} after; pictures kept {:.1f} MB, "
-        "{:.1f} MB after\n",
-        texturesBefore, texturesAfter, lastMedian(settled.keptMb), lastMedian(after.keptMb));
+        "memory, 200 scene changes: {:.0f} textures alive settled ({:.1f} MB of pixels), {:.0f} after ({:.1f} MB); "
+        "pictures kept {:.1f} MB, {:.1f} MB after\n",
+        texturesBefore, lastMedian(settled.texturesMb), texturesAfter, lastMedian(after.texturesMb),
+        lastMedian(settled.keptMb), lastMedian(after.keptMb));
     // A few dozen come and go with what a scene happens to show; a leak adds some with every change.
     constexpr double kAllowedTextures = 50;
     if (texturesAfter - texturesBefore > kAllowedTextures) {

@@ -36,6 +36,51 @@ TEST_F(GraphicsTest, BlitAndPngKeepEveryPixel) {
     EXPECT_TRUE(engine.graphics.Read(target.get()) == noise);
 }
 
+TEST_F(GraphicsTest, AWhiteCoveragePictureDrawsWhiteWithItsOwnAlpha) {
+    // Five wide, so that its rows of one byte a pixel do not fill whole words; a patch written over it keeps its place.
+    Bitmap pixels(5, 3);
+    for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
+    const TexturePtr coverage = Texture::Create(pixels);
+    coverage->whiteCoverage = true;
+    coverage->Write(Bitmap(3, 1, {10, 20, 30, 77}), {1, 1});
+    for (int x = 1; x < 4; ++x) pixels.At(x, 1).a = 77;
+    for (Pixel& pixel : pixels.Pixels()) pixel = {255, 255, 255, pixel.a};
+
+    const MaterialPtr copy = engine.graphics.CreateMaterial("Sprite/Opaque");
+    copy->SetTexture("_MainTex", coverage);
+    const TexturePtr target = Texture::Create(5, 3);
+    engine.graphics.Blit(*copy, target.get());
+    EXPECT_TRUE(engine.graphics.Read(target.get()) == pixels);
+}
+
+TEST_F(GraphicsTest, TexturesCountTheBytesOfTheirPixelsWaitingAndDrawn) {
+    const MaterialPtr copy = engine.graphics.CreateMaterial("Sprite/Opaque");
+    const TexturePtr target = Texture::Create(4, 4);
+    engine.graphics.Clear(target.get(), kClear);
+    const struct {
+        Texture::Filter filter;
+        bool whiteCoverage;
+        int64_t drawn;
+    } cases[] = {{Texture::Filter::Point, false, 48 * 48 * 4},
+                 {Texture::Filter::Point, true, 48 * 48},
+                 {Texture::Filter::Mipmapped, false, 48 * 48 * 4 * 4 / 3}};
+    for (const auto& [filter, whiteCoverage, drawn] : cases) {
+        const int64_t before = Texture::LiveBytes();
+        TexturePtr texture = Texture::Create(48, 48);
+        texture->filter = filter;
+        texture->whiteCoverage = whiteCoverage;
+        EXPECT_EQ(Texture::LiveBytes() - before, 48 * 48 * 4);
+        copy->SetTexture("_MainTex", texture);
+        engine.graphics.Blit(*copy, target.get());
+        EXPECT_EQ(Texture::LiveBytes() - before, drawn);
+        texture->Write(Bitmap(8, 8), {4, 4});
+        EXPECT_EQ(Texture::LiveBytes() - before, drawn + 8 * 8 * 4);
+        copy->SetTexture("_MainTex", nullptr);
+        texture = nullptr;
+        EXPECT_EQ(Texture::LiveBytes(), before);
+    }
+}
+
 TEST_F(GraphicsTest, AWhiteSpriteDrawnPlainLooksTheSameAndATintedOneKeepsItsTint) {
     const MaterialPtr tinted = engine.graphics.CreateMaterial("Sprite");
     const struct {

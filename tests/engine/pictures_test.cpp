@@ -30,6 +30,11 @@ protected:
         return FilesOpenedOnThisThread() - before;
     }
 
+    void NextFrame() {
+        clock.BeginFrame(1.0f / 60, 0);
+        scheduler.WakeDue();
+    }
+
     /// More than the budget holds.
     static constexpr int kCount = static_cast<int>(Pictures::kKeptBytes / (kSide * kSide * 4)) + 40;
     TempFolder folder;
@@ -45,9 +50,28 @@ TEST_F(PicturesTest, APictureLetGoIsKeptReadUntilTheBudgetNeedsItsRoom) {
     EXPECT_EQ(OpensToShow("walls/0"), 0);
 
     for (int i = 1; i < kCount; ++i) EXPECT_EQ(OpensToShow("walls/" + std::to_string(i)), 1) << i;
-    EXPECT_LE(pictures.KeptBytes(), Pictures::kKeptBytes + int64_t{32} * kSide * kSide * 4);
+    // What a scene asks for in one frame may go over the budget until the next.
+    EXPECT_GT(pictures.KeptBytes(), Pictures::kKeptBytes);
+    NextFrame();
+    EXPECT_LE(pictures.KeptBytes(), Pictures::kKeptBytes);
     EXPECT_EQ(OpensToShow("walls/" + std::to_string(kCount - 1)), 0);
     EXPECT_EQ(OpensToShow("walls/0"), 1);
+}
+
+TEST_F(PicturesTest, PicturesInUseLeaveLessRoomForThoseKept) {
+    static_assert(kCount * kSide * kSide * 4 > Pictures::kPictureBytes);
+    std::vector<TexturePtr> shown;
+    const int inUse = static_cast<int>(Pictures::kPictureBytes / (kSide * kSide * 4)) - 1;
+    for (int i = 0; i < inUse; ++i) {
+        shown.push_back(pictures.Get("walls/" + std::to_string(i)));
+        EXPECT_EQ(shown.back()->Width(), kSide);
+    }
+    for (int i = inUse; i < inUse + 4; ++i) EXPECT_EQ(OpensToShow("walls/" + std::to_string(i)), 1) << i;
+    NextFrame();
+    // Room for one.
+    EXPECT_EQ(pictures.KeptBytes(), kSide * kSide * 4);
+    EXPECT_EQ(OpensToShow("walls/" + std::to_string(inUse + 3)), 0);
+    EXPECT_EQ(OpensToShow("walls/" + std::to_string(inUse)), 1);
 }
 
 TEST_F(PicturesTest, APrefetchReadsOnTheWorkerSoThatTheFirstUseReadsNothing) {

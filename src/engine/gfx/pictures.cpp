@@ -1,5 +1,6 @@
 #include "engine/gfx/pictures.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/base/data_node.h"
@@ -40,10 +41,15 @@ TexturePtr Pictures::Get(const std::string& key) {
     if (key.starts_with("icons/")) texture->filter = Texture::Filter::Mipmapped;
     known[key] = texture;
     Keep(key, texture);
-    // Looking over what is kept costs a walk through it, so it waits for a few new pictures.
-    constexpr int kNewPerTrim = 32;
-    if (++newSinceTrim >= kNewPerTrim) Trim();
+    // A walk through what is kept costs, so it waits for the next frame, when the scene being built holds all it asked
+    // for: what is kept then does not depend on how many pictures the scenes before it asked for.
+    if (!trimming.IsRunning()) trimming = TrimNextFrame();
     return texture;
+}
+
+Task<> Pictures::TrimNextFrame() {
+    co_await scheduler.NextFrame();
+    Trim();
 }
 
 void Pictures::Keep(const std::string& key, const TexturePtr& texture) {
@@ -75,14 +81,18 @@ int64_t Pictures::KeptBytes() const {
 }
 
 void Pictures::Trim() {
-    newSinceTrim = 0;
+    int64_t inUse = 0;
+    for (const auto& [key, texture] : kept) {
+        if (texture.use_count() > 1) inUse += CostOf(texture);
+    }
+    const int64_t allowed = std::clamp(kPictureBytes - inUse, int64_t{0}, kKeptBytes);
     int64_t bytes = 0;
     for (auto entry = kept.begin(); entry != kept.end();) {
         const TexturePtr& texture = entry->second;
         // One that a scene or a catalogue holds costs nothing more for being kept.
         const bool onlyKept = texture.use_count() == 1;
         if (onlyKept) bytes += CostOf(texture);
-        if (bytes <= kKeptBytes || !onlyKept) {
+        if (bytes <= allowed || !onlyKept) {
             ++entry;
             continue;
         }

@@ -16,6 +16,9 @@ namespace holeshot {
 class Pictures {
 public:
     static constexpr int64_t kKeptBytes = 12 << 20;
+    /// What every picture read may hold, in use or kept: those in use come first, so that a scene that shows a lot
+    /// keeps less of the others and the most held at once stays bounded.
+    static constexpr int64_t kPictureBytes = 32 << 20;
     /// A scene asks for a few hundred small pictures at most: a few threads decode them while it is built.
     static constexpr int kDecodingThreads = 4;
 
@@ -40,8 +43,9 @@ private:
     std::string PathOf(const std::string& key) const { return folder + "/" + key + ".png"; }
     /// Makes it the newest of the kept pictures.
     void Keep(const std::string& key, const TexturePtr& texture);
-    /// Lets go of the oldest that only this holds, beyond the budget.
+    /// Lets go of the oldest that only this holds, beyond what the budgets leave.
     void Trim();
+    Task<> TrimNextFrame();
 
     Scheduler& scheduler;
     Worker& files;
@@ -52,9 +56,9 @@ private:
     /// Newest first.
     std::list<std::pair<std::string, TexturePtr>> kept;
     std::map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> keptByKey;
-    int newSinceTrim = 0;
     /// The files that a prefetch is reading.
     std::set<std::string> reading;
+    Task<> trimming;
 };
 
 }  // namespace holeshot

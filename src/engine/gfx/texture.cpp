@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 #include "engine/base/data_node.h"
@@ -11,7 +12,29 @@ namespace holeshot {
 namespace {
 
 int liveCount = 0;
+int64_t liveBytes = 0;
 std::atomic<uint64_t> versions = 0;
+
+/// Writes pixels into the bound texture: whole as a level when `level` is given, else into level 0 at `at`.
+void Upload(const Bitmap& pixels, bool whiteCoverage, std::optional<GLint> level, Vec2i at = {0, 0}) {
+    const GLenum format = whiteCoverage ? GL_RED : GL_RGBA;
+    const void* data = pixels.Pixels().data();
+    std::vector<uint8_t> alphas;
+    if (whiteCoverage) {
+        alphas.reserve(pixels.Pixels().size());
+        for (const Pixel& pixel : pixels.Pixels()) alphas.push_back(pixel.a);
+        data = alphas.data();
+        // Rows of one byte a pixel need not fill whole words.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    }
+    if (level) {
+        glTexImage2D(GL_TEXTURE_2D, *level, whiteCoverage ? GL_R8 : GL_RGBA8, pixels.Width(), pixels.Height(), 0,
+                     format, GL_UNSIGNED_BYTE, data);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.Width(), pixels.Height(), format, GL_UNSIGNED_BYTE, data);
+    }
+    if (whiteCoverage) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
 
 }  // namespace
 
@@ -36,6 +59,7 @@ Texture::Texture() : version(++versions) { ++liveCount; }
 
 Texture::~Texture() {
     --liveCount;
+    liveBytes -= heldBytes;
     if (!context.expired()) glDeleteTextures(1, &handle);
 }
 
@@ -68,6 +92,7 @@ void Texture::TakeFilePixels(Bitmap pixels) const {
     decoding = {};
     size = pixels.Size();
     patches.insert(patches.begin(), {std::move(pixels), {0, 0}});
+    CountHeldBytes();
 }
 
 const std::vector<Vec2i>& Texture::FilledRows() const {
@@ -97,11 +122,23 @@ const std::vector<Vec2i>& Texture::FilledRows() const {
 void Texture::Write(Bitmap pixels, Vec2i at) {
     if (pixels.Size() == Size()) patches.clear();
     patches.push_back({std::move(pixels), at});
+    CountHeldBytes();
     filledRows.clear();
     NewVersion();
 }
 
 int Texture::LiveCount() { return liveCount; }
+
+int64_t Texture::LiveBytes() { return liveBytes; }
+
+void Texture::CountHeldBytes() const {
+    int64_t bytes = handle == 0 ? 0 : int64_t{size.x} * size.y * (whiteCoverage ? 1 : 4);
+    // The smaller levels add a third.
+    if (handle != 0 && filter == Filter::Mipmapped) bytes += bytes / 3;
+    for (const Patch& patch : patches) bytes += std::ssize(patch.pixels.Pixels()) * int64_t{sizeof(Pixel)};
+    liveBytes += bytes - heldBytes;
+    heldBytes = bytes;
+}
 
 void Texture::NewVersion() const { version = ++versions; }
 
@@ -112,7 +149,14 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
     glBindTexture(GL_TEXTURE_2D, handle);
     if (isNew) {
         context = currentContext;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, whiteCoverage ? GL_R8 : GL_RGBA8, Width(), Height(), 0,
+                     whiteCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (whiteCoverage) {
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
         constexpr GLint kShrinking[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST};
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kShrinking[static_cast<int>(filter)]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Point ? GL_NEAREST : GL_LINEAR);
@@ -120,22 +164,24 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
             glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
     }
-    if (patches.empty()) return handle;
+    if (patches.empty()) {
+        if (isNew) CountHeldBytes();
+        return handle;
+    }
     bool levelsMade = false;
     for (const auto& [pixels, at] : std::exchange(patches, {})) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.Pixels().data());
+        Upload(pixels, whiteCoverage, std::nullopt, at);
         levelsMade = filter == Filter::Mipmapped && at == Vec2i(0) && pixels.Size() == size;
         if (!levelsMade) continue;
         // Made here rather than by the driver, which on a software renderer first compiles a shader to make them.
         Bitmap level = Halved(pixels);
         for (int index = 1;; level = Halved(level)) {
-            glTexImage2D(GL_TEXTURE_2D, index++, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         level.Pixels().data());
+            Upload(level, whiteCoverage, index++);
             if (level.Size() == Vec2i(1)) break;
         }
     }
     if (filter == Filter::Mipmapped && !levelsMade) glGenerateMipmap(GL_TEXTURE_2D);
+    CountHeldBytes();
     return handle;
 }
 

@@ -54,13 +54,18 @@ public:
 
     /// How many exist, for finding leaks.
     static int LiveCount();
+    /// What the pixels of all of them take, on the graphics side and read but not yet sent there.
+    static int64_t LiveBytes();
     /// Changes whenever its pixels might have, and is never the same for two textures.
     uint64_t Version() const { return version; }
 
     std::string name;
-    /// Both are read when the texture is first drawn.
+    /// These are read when the texture is first drawn.
     Filter filter = Filter::Point;
     bool repeats = false;
+    /// Keeps only each pixel's alpha, a quarter of the memory, and is drawn as white: for letters and shapes whose
+    /// colour is their tint. Not for a texture that is drawn into.
+    bool whiteCoverage = false;
 
 private:
     friend class Graphics;
@@ -76,6 +81,8 @@ private:
     void NewVersion() const;
     /// Takes the pixels of its file, waiting for the decoder if need be. Throws ContentError for a damaged file.
     void ReadPixels() const;
+    /// After its storage or its waiting pixels change.
+    void CountHeldBytes() const;
 
     mutable std::string path;
     std::shared_ptr<PictureDecoder> decoder;
@@ -86,6 +93,7 @@ private:
     mutable std::weak_ptr<void> context;
     mutable uint64_t version;
     mutable std::vector<Vec2i> filledRows;
+    mutable int64_t heldBytes = 0;
 };
 
 }  // namespace holeshot

@@ -124,6 +124,8 @@ Rect Atlas::Store(Bitmap picture) {
 void Atlas::StartAfresh(int side) {
     texture = Texture::Create(Bitmap(side, side, kNothing));
     texture->filter = Texture::Filter::Smooth;
+    // Everything in it is white but for its alpha.
+    texture->whiteCoverage = true;
     cache->glyphs.clear();
     cache->squares.clear();
     pen = {0, 0};
