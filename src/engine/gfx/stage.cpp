@@ -70,6 +70,13 @@ bool HeldStill(const std::vector<Vertex>& before, const std::vector<Vertex>& now
     });
 }
 
+/// The same texels, painted the same, wherever the triangles have moved: enough for a shader that does not read where
+/// they stand.
+bool SamePaint(const std::vector<Vertex>& before, const std::vector<Vertex>& now) {
+    return std::ranges::equal(before, now,
+                              [](const Vertex& a, const Vertex& b) { return a.uv == b.uv && a.color == b.color; });
+}
+
 /// How many of the target's pixels the triangles cover, at most; both sides count.
 float CoveredPixels(const std::vector<Vertex>& vertices, const glm::mat4& toClip, Vec2i targetSize) {
     float pixels = 0;
@@ -96,6 +103,8 @@ void Stage::DrawAll() {
         scaledScreen = nullptr;
     } else if (!scaledScreen || scaledScreen->Size() != scaled) {
         scaledScreen = Texture::Create(scaled.x, scaled.y);
+        // Stretched over the screen at a third of the cost of converting each pixel.
+        scaledScreen->screenOrder = true;
     }
 
     std::ranges::stable_sort(cameras, {},
@@ -191,6 +200,8 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
     if (still == 0) return 0;
     if (!kept.picture || kept.picture->Size() != target->Size()) {
         kept.picture = Texture::Create(target->Width(), target->Height());
+        // Copied to and fro as it stands.
+        kept.picture->screenOrder = target->screenOrder;
     }
     graphics.Draw(list, toClip, target, from, still);
     graphics.Copy(*target, kept.picture.get());
@@ -206,7 +217,10 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
 
     if (!renderer.kept) renderer.kept = std::make_shared<KeptPicture>();
     KeptPicture& kept = *renderer.kept;
-    const bool unchanged = HeldStill(kept.vertices, scratch.mesh.vertices) && kept.inputs == inputs;
+    const bool placeFree = !renderer.material->GetShader().readsWorld;
+    const bool unchanged = (placeFree ? SamePaint(kept.vertices, scratch.mesh.vertices)
+                                      : HeldStill(kept.vertices, scratch.mesh.vertices)) &&
+                           kept.inputs == inputs;
     if (!unchanged) {
         kept.vertices = scratch.mesh.vertices;
         kept.inputs = std::move(inputs);
