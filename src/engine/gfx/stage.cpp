@@ -14,6 +14,8 @@ struct KeptPicture {
     std::vector<uint64_t> inputs;
     TexturePtr picture;
     bool painted = false;
+    /// How many frames running it would have painted the same.
+    int unchangedFrames = 0;
 };
 
 /// What a camera drew first the last time, while it holds still: the target as it stood after those batches.
@@ -217,19 +219,23 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
 
     if (!renderer.kept) renderer.kept = std::make_shared<KeptPicture>();
     KeptPicture& kept = *renderer.kept;
-    const bool placeFree = !renderer.material->GetShader().readsWorld;
-    const bool unchanged = (placeFree ? SamePaint(kept.vertices, scratch.mesh.vertices)
-                                      : HeldStill(kept.vertices, scratch.mesh.vertices)) &&
-                           kept.inputs == inputs;
+    const bool sameInputs = kept.inputs == inputs;
+    const bool still = sameInputs && HeldStill(kept.vertices, scratch.mesh.vertices);
+    // What does not read where it stands paints the same as it moves.
+    const bool unchanged = still || (sameInputs && !renderer.material->GetShader().readsWorld &&
+                                     SamePaint(kept.vertices, scratch.mesh.vertices));
+    kept.unchangedFrames = unchanged ? kept.unchangedFrames + 1 : 0;
     if (!unchanged) {
         kept.vertices = scratch.mesh.vertices;
         kept.inputs = std::move(inputs);
         kept.painted = false;
     }
     // Painting the picture costs its texels, and showing it a cheap pass over the pixels: worth it for anything that
-    // holds still for a frame, or that covers more pixels than the picture has.
+    // holds still for a frame, or that covers more pixels than the picture has. On the move, a frame without a physics
+    // step leaves what follows the wheels as it was, so only two such frames running are taken as lasting.
     const Vec2i size = renderer.material->GetShader().keptSize;
-    if (!kept.painted && (unchanged || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y)) {
+    const bool lasting = still || kept.unchangedFrames >= 2;
+    if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y)) {
         if (!kept.picture || kept.picture->Size() != size) kept.picture = Texture::Create(size.x, size.y);
         graphics.Clear(kept.picture.get(), kClear);
         graphics.Unwrap(scratch, *kept.picture);
