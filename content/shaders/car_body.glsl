@@ -1,5 +1,6 @@
 // Needs kLiveryShading: how much of the light's shading falls on a livery.
 #include "car_maps.glsl"
+#include "lamp_streak.glsl"
 #include "car_coat.glsl"
 uniform sampler2D _CutTexture;
 uniform sampler2D _LiveryTexture;

@@ -10,13 +10,6 @@ const vec3 kSky = vec3(0.9, 0.95, 1.0);
 // From above, and falling off towards the nose and the tail.
 float Light(vec2 normal) { return 0.58 + 0.8 * normal.y - 0.3 * normal.x * normal.x; }
 
-// 1 inside the slanted reflection of a lamp, which slides along the car as it drives past.
-float Streak(float spacing, float width) {
-    vec2 pixel = uv * kBodySize;
-    float along = world.x * kPixelsPerUnit - fract(pixel.x) - floor(pixel.y) * 0.8 + 0.1;
-    return step(mod(along, spacing), width);
-}
-
 // A small texture whose centre lies `offset` pixels from the body's.
 vec4 Placed(sampler2D picture, vec2 offset) {
     vec2 at = ((uv - 0.5) * kBodySize - offset) / vec2(textureSize(picture, 0)) + 0.5;

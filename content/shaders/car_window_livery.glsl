@@ -1,5 +1,6 @@
 // Needs kFilm: how much of a livery shows on glass.
 #include "car_maps.glsl"
+#include "lamp_streak.glsl"
 uniform sampler2D _LiveryTexture;
 uniform sampler2D _LiveryGloss = vec4(0.6);
 

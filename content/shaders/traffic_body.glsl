@@ -1,5 +1,6 @@
 // The body of a car that is drawn in one piece: paint between two colours, trim, lenses and clear glass.
 #include "car_maps.glsl"
+#include "lamp_streak.glsl"
 #include "car_coat.glsl"
 
 // Premultiplied.

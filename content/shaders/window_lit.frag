@@ -1,6 +1,7 @@
 #pragma name "Shader Graphs/windowLit"
 #pragma keep 256 128
 #include "car_maps.glsl"
+#include "lamp_streak.glsl"
 #include "car_coat.glsl"
 uniform float _WindowOpacity = 0.35;
 

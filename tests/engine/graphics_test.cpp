@@ -216,6 +216,66 @@ TEST_F(GraphicsTest, AKeptPictureLooksAsDrawnAndFollowsWhatItReads) {
     EXPECT_GT(Difference(repainted, drawnThenKept("after its texture")), 40);
 }
 
+TEST_F(GraphicsTest, AKeptPictureOfAShaderThatIgnoresItsPlaceMovesWithItsTriangles) {
+    const auto noise = [&] {
+        Bitmap pixels(256, 128);
+        for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
+        return Texture::Create(pixels);
+    };
+    // The body's lamp streak slides along it as it drives; the cabin behind the glass is the same wherever it is.
+    EXPECT_TRUE(engine.graphics.CreateMaterial("Shader Graphs/vehicleLit")->GetShader().readsWorld);
+    const MaterialPtr cabin = engine.graphics.CreateMaterial("Shader Graphs/wheelWell");
+    ASSERT_FALSE(cabin->GetShader().readsWorld);
+    ASSERT_NE(cabin->GetShader().keptSize, Vec2i(0));
+    cabin->SetTexture("_WellDiffuse", noise());
+    cabin->SetTexture("_RollcageDiffuse", noise());
+
+    // Kept where it first held still, then shown from that picture wherever it goes.
+    const auto addCar = [&](Vec3 at) -> Object& {
+        Object& car = scene.Add("Car", at);
+        car.Add<MeshRenderer>(Mesh::Upright({1.2f, 1.2f}), cabin).color = {1, 0.8f, 0.6f, 0.9f};
+        Frames();
+        return car;
+    };
+    Object& car = addCar({0, 2, 0});
+    for (int i = 0; i < 2; ++i) engine.Screenshot();
+    const Vec3 elsewhere{1.37f, 2.21f, 0};
+    car.SetPosition(elsewhere);
+    Frames();
+    const Bitmap moved = engine.Screenshot();
+    car.Destroy();
+    // Drawn as it is, on its first frame.
+    addCar(elsewhere);
+    const Bitmap drawn = engine.Screenshot();
+    EXPECT_LE(Difference(moved, drawn), 1);
+    EXPECT_GT(Difference(moved, Bitmap(moved.Width(), moved.Height(), kBlackPixel)), 40) << "something is drawn";
+}
+
+TEST_F(GraphicsTest, TheWorldIsStretchedOverTheScreenPixelForPixel) {
+    // At four fifths, where every fifth pixel's centre falls on the edge between two of the picture's.
+    const Vec2i screen = engine.graphics.ScreenSize(), size = screen * 4 / 5;
+    Bitmap noise(size.x, size.y);
+    for (Pixel& pixel : noise.Pixels()) {
+        pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
+        pixel.a = 255;
+    }
+    for (const bool screenOrder : {true, false}) {
+        const TexturePtr world = Texture::Create(noise);
+        world->screenOrder = screenOrder;
+        engine.graphics.Stretch(*world, nullptr);
+        const Bitmap shown = engine.graphics.Read(nullptr);
+        int wrong = 0;
+        for (int y = 0; y < screen.y; ++y) {
+            for (int x = 0; x < screen.x; ++x) {
+                // The picture's pixel under the centre, (x + 0.5) * 4 / 5, where a tie goes to the pixel after.
+                const Pixel expected = noise.At((4 * x + 2) / 5, (4 * y + 2) / 5);
+                wrong += shown.At(x, y) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << (screenOrder ? "in the screen's order" : "in the usual order");
+    }
+}
+
 TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce) {
     engine.graphics.SetRenderScale(0.5f);
     const TexturePtr wall = Texture::Create(Bitmap(4, 4, kRedPixel));

@@ -75,7 +75,10 @@ void Graphics::Copy(const Texture& source, Texture* target) {
 void Graphics::Stretch(const Texture& source, Texture* target) {
     if (!stretch) stretch = CreateMaterial("Sprite/Opaque");
     DrawList list;
-    list.With({stretch.get(), &source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f);
+    // A target pixel whose centre falls on the edge between two source pixels takes the one after it, however the
+    // renderer rounds.
+    const Vec2 tie = Vec2(1.0f / 64) / Vec2(source.Size());
+    list.With({stretch.get(), &source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f, {tie, Vec2(1) + tie});
     Draw(list, glm::mat4(1), target);
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
+#include <regex>
 #include <sstream>
 
 #include "engine/base/data_node.h"
@@ -85,6 +86,7 @@ std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string&
         Shader shader;
         shader.file = folder + "/" + fileName;
         shader.Append(folder, fileName);
+        shader.readsWorld = std::regex_search(shader.source, std::regex(R"(\bworld\b)"));
         shader.CheckKeepable();
         if (shader.name.empty() || !shaders.try_emplace(shader.name, shader).second) {
             throw ContentError(shader.file + " needs a name of its own");

@@ -35,6 +35,9 @@ public:
     /// For a shader too dear to run on every pixel of the screen: the texels of the picture in which what it works
     /// out is kept, while nothing that it reads changes. Zero for none.
     Vec2i keptSize{0};
+    /// Whether what it works out depends on where its triangles stand in the world, and not only on their texture
+    /// coordinates: a kept picture of one that does not holds wherever the triangles are moved.
+    bool readsWorld = true;
     /// Draws the same as this one where every vertex is white and every parameter but the textures has its own value,
     /// and costs less: a plain copy of "_MainTex" with the same blend. Null for none.
     Shader* untinted = nullptr;

@@ -14,6 +14,8 @@ struct KeptPicture {
     std::vector<uint64_t> inputs;
     TexturePtr picture;
     bool painted = false;
+    /// How many frames running it would have painted the same.
+    int unchangedFrames = 0;
 };
 
 /// What a camera drew first the last time, while it holds still: the target as it stood after those batches.
@@ -70,6 +72,13 @@ bool HeldStill(const std::vector<Vertex>& before, const std::vector<Vertex>& now
     });
 }
 
+/// The same texels, painted the same, wherever the triangles have moved: enough for a shader that does not read where
+/// they stand.
+bool SamePaint(const std::vector<Vertex>& before, const std::vector<Vertex>& now) {
+    return std::ranges::equal(before, now,
+                              [](const Vertex& a, const Vertex& b) { return a.uv == b.uv && a.color == b.color; });
+}
+
 /// How many of the target's pixels the triangles cover, at most; both sides count.
 float CoveredPixels(const std::vector<Vertex>& vertices, const glm::mat4& toClip, Vec2i targetSize) {
     float pixels = 0;
@@ -96,6 +105,8 @@ void Stage::DrawAll() {
         scaledScreen = nullptr;
     } else if (!scaledScreen || scaledScreen->Size() != scaled) {
         scaledScreen = Texture::Create(scaled.x, scaled.y);
+        // Stretched over the screen at a third of the cost of converting each pixel.
+        scaledScreen->screenOrder = true;
     }
 
     std::ranges::stable_sort(cameras, {},
@@ -191,6 +202,8 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
     if (still == 0) return 0;
     if (!kept.picture || kept.picture->Size() != target->Size()) {
         kept.picture = Texture::Create(target->Width(), target->Height());
+        // Copied to and fro as it stands.
+        kept.picture->screenOrder = target->screenOrder;
     }
     graphics.Draw(list, toClip, target, from, still);
     graphics.Copy(*target, kept.picture.get());
@@ -206,16 +219,23 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
 
     if (!renderer.kept) renderer.kept = std::make_shared<KeptPicture>();
     KeptPicture& kept = *renderer.kept;
-    const bool unchanged = HeldStill(kept.vertices, scratch.mesh.vertices) && kept.inputs == inputs;
+    const bool sameInputs = kept.inputs == inputs;
+    const bool still = sameInputs && HeldStill(kept.vertices, scratch.mesh.vertices);
+    // What does not read where it stands paints the same as it moves.
+    const bool unchanged = still || (sameInputs && !renderer.material->GetShader().readsWorld &&
+                                     SamePaint(kept.vertices, scratch.mesh.vertices));
+    kept.unchangedFrames = unchanged ? kept.unchangedFrames + 1 : 0;
     if (!unchanged) {
         kept.vertices = scratch.mesh.vertices;
         kept.inputs = std::move(inputs);
         kept.painted = false;
     }
     // Painting the picture costs its texels, and showing it a cheap pass over the pixels: worth it for anything that
-    // holds still for a frame, or that covers more pixels than the picture has.
+    // holds still for a frame, or that covers more pixels than the picture has. On the move, a frame without a physics
+    // step leaves what follows the wheels as it was, so only two such frames running are taken as lasting.
     const Vec2i size = renderer.material->GetShader().keptSize;
-    if (!kept.painted && (unchanged || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y)) {
+    const bool lasting = still || kept.unchangedFrames >= 2;
+    if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y)) {
         if (!kept.picture || kept.picture->Size() != size) kept.picture = Texture::Create(size.x, size.y);
         graphics.Clear(kept.picture.get(), kClear);
         graphics.Unwrap(scratch, *kept.picture);

@@ -1,8 +1,11 @@
 #include "engine/gfx/texture.h"
 
 #include <GLES3/gl3.h>
+// After the core header, for the screen's order of channels.
+#include <GLES2/gl2ext.h>
 #include <atomic>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/data_node.h"
@@ -15,11 +18,23 @@ int liveCount = 0;
 int64_t liveBytes = 0;
 std::atomic<uint64_t> versions = 0;
 
+/// How a texture's pixels are laid out on the graphics side.
+struct Layout {
+    GLint stored;
+    GLenum channels;
+};
+
 /// Writes pixels into the bound texture: whole as a level when `level` is given, else into level 0 at `at`.
-void Upload(const Bitmap& pixels, bool whiteCoverage, std::optional<GLint> level, Vec2i at = {0, 0}) {
-    const GLenum format = whiteCoverage ? GL_RED : GL_RGBA;
+void Upload(const Bitmap& pixels, bool whiteCoverage, Layout layout, std::optional<GLint> level, Vec2i at = {0, 0}) {
+    const GLenum format = layout.channels;
     const void* data = pixels.Pixels().data();
     std::vector<uint8_t> alphas;
+    std::vector<Pixel> swapped;
+    if (format == GL_BGRA_EXT) {
+        swapped.reserve(pixels.Pixels().size());
+        for (const Pixel& pixel : pixels.Pixels()) swapped.push_back({pixel.b, pixel.g, pixel.r, pixel.a});
+        data = swapped.data();
+    }
     if (whiteCoverage) {
         alphas.reserve(pixels.Pixels().size());
         for (const Pixel& pixel : pixels.Pixels()) alphas.push_back(pixel.a);
@@ -28,12 +43,22 @@ void Upload(const Bitmap& pixels, bool whiteCoverage, std::optional<GLint> level
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     }
     if (level) {
-        glTexImage2D(GL_TEXTURE_2D, *level, whiteCoverage ? GL_R8 : GL_RGBA8, pixels.Width(), pixels.Height(), 0,
-                     format, GL_UNSIGNED_BYTE, data);
+        glTexImage2D(GL_TEXTURE_2D, *level, layout.stored, pixels.Width(), pixels.Height(), 0, format, GL_UNSIGNED_BYTE,
+                     data);
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.Width(), pixels.Height(), format, GL_UNSIGNED_BYTE, data);
     }
     if (whiteCoverage) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+/// Whether the graphics side keeps pixels in the order of blue, green, red and alpha, as a software screen does.
+bool HasScreenOrder() {
+    static const bool has = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return extensions &&
+               std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    }();
+    return has;
 }
 
 }  // namespace
@@ -147,10 +172,13 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
     const bool isNew = handle == 0;
     if (isNew) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
+    if (isNew) storedInScreenOrder = screenOrder && !whiteCoverage && HasScreenOrder();
+    const Layout layout = whiteCoverage         ? Layout{GL_R8, GL_RED}
+                          : storedInScreenOrder ? Layout{GL_BGRA_EXT, GL_BGRA_EXT}
+                                                : Layout{GL_RGBA8, GL_RGBA};
     if (isNew) {
         context = currentContext;
-        glTexImage2D(GL_TEXTURE_2D, 0, whiteCoverage ? GL_R8 : GL_RGBA8, Width(), Height(), 0,
-                     whiteCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, Width(), Height(), 0, layout.channels, GL_UNSIGNED_BYTE, nullptr);
         if (whiteCoverage) {
             for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -170,13 +198,13 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
     }
     bool levelsMade = false;
     for (const auto& [pixels, at] : std::exchange(patches, {})) {
-        Upload(pixels, whiteCoverage, std::nullopt, at);
+        Upload(pixels, whiteCoverage, layout, std::nullopt, at);
         levelsMade = filter == Filter::Mipmapped && at == Vec2i(0) && pixels.Size() == size;
         if (!levelsMade) continue;
         // Made here rather than by the driver, which on a software renderer first compiles a shader to make them.
         Bitmap level = Halved(pixels);
         for (int index = 1;; level = Halved(level)) {
-            Upload(level, whiteCoverage, index++);
+            Upload(level, whiteCoverage, layout, index++);
             if (level.Size() == Vec2i(1)) break;
         }
     }

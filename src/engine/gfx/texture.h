@@ -66,6 +66,10 @@ public:
     /// Keeps only each pixel's alpha, a quarter of the memory, and is drawn as white: for letters and shapes whose
     /// colour is their tint. Not for a texture that is drawn into.
     bool whiteCoverage = false;
+    /// Keeps its pixels in the screen's order of channels, in which a software renderer draws a plain picture into a
+    /// target kept the same way at a third of the cost: for the world's pictures and the world drawn to be stretched
+    /// over the screen. Where the graphics side has no such order it keeps the usual one.
+    bool screenOrder = false;
 
 private:
     friend class Graphics;
@@ -90,6 +94,8 @@ private:
     mutable Vec2i size{0};
     mutable std::vector<Patch> patches;
     mutable unsigned handle = 0;
+    /// As the graphics side stores it, settled when it is first drawn.
+    mutable bool storedInScreenOrder = false;
     mutable std::weak_ptr<void> context;
     mutable uint64_t version;
     mutable std::vector<Vec2i> filledRows;
