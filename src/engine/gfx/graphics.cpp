@@ -145,6 +145,13 @@ void Graphics::Prepare() {
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glGenSamplers(1, &nearestSampler);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glSamplerParameteri(nearestSampler, filter, GL_NEAREST);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(nearestSampler, axis, GL_CLAMP_TO_EDGE);
+    }
     DescribeVertex(0, 3, GL_FLOAT, offsetof(Vertex, position));
     DescribeVertex(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeVertex(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -199,6 +206,7 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
                 if (look.texture && name == "_MainTex") texture = look.texture;
                 glActiveTexture(GL_TEXTURE0 + unit);
                 (texture ? *texture : PlainTexture(fallback)).Bind(context);
+                glBindSampler(unit, look.material->GetShader().nearest ? nearestSampler : 0);
                 glUniform1i(location, unit++);
             }
         }

@@ -78,6 +78,7 @@ private:
     std::shared_ptr<void> context;
     unsigned readFramebuffer = 0;
     unsigned drawFramebuffer = 0;
+    unsigned nearestSampler = 0;
     bool unwrapping = false;
     float renderScale = 1;
     int qualityLevel = kHighestQuality;
