@@ -106,9 +106,14 @@ void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* targ
 }
 
 void Graphics::Unwrap(const DrawList& list, Texture& target) {
+    auto canvas =
+        std::ranges::find_if(canvases, [&](const TexturePtr& known) { return known->Size() == target.Size(); });
+    if (canvas == canvases.end()) canvas = canvases.insert(canvas, Texture::Create(target.Width(), target.Height()));
+    Clear(canvas->get(), kClear);
     unwrapping = true;
-    Draw(list, glm::mat4(1), &target);
+    Draw(list, glm::mat4(1), canvas->get());
     unwrapping = false;
+    Copy(**canvas, &target);
 }
 
 std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
