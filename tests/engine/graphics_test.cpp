@@ -196,16 +196,17 @@ TEST_F(GraphicsTest, AKeptPictureLooksAsDrawnAndFollowsWhatItReads) {
     scene.Add("Car", {0, 2, 0}).Add<MeshRenderer>(Mesh::Upright({1.2f, 1.2f}), body).color = {1, 0.8f, 0.6f, 0.9f};
 
     // Each change is drawn at once, and then kept.
-    const auto drawnThenKept = [&](const char* what) {
+    // The first also makes the canvas that pictures of its size are painted on.
+    const auto drawnThenKept = [&](const char* what, int made = 1) {
         Frames();
         const Bitmap drawn = engine.Screenshot();
         const int textures = Texture::LiveCount();
         const Bitmap kept = engine.Screenshot();
-        EXPECT_EQ(Texture::LiveCount(), textures + 1) << what;
+        EXPECT_EQ(Texture::LiveCount(), textures + made) << what;
         EXPECT_LE(Difference(drawn, kept), 1) << what;
         return kept;
     };
-    const Bitmap first = drawnThenKept("at first");
+    const Bitmap first = drawnThenKept("at first", 2);
     EXPECT_TRUE(engine.Screenshot() == first);
 
     body->SetColor("_ColorHigh", {1, 0, 0, 1});

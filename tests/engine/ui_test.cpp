@@ -157,6 +157,37 @@ TEST_F(UiTest, WhatIsDrawnLaterStaysOnTopWhenLikeGraphicsAreDrawnTogether) {
     EXPECT_GT(green, 500);
 }
 
+TEST_F(UiTest, APictureShowsItsTexelsOneToOneAndBlendsThemWhenStretched) {
+    // Black on the left, white on the right, filtered as pictures of the interface are.
+    Bitmap halves(8, 8, {0, 0, 0, 255});
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 4; x < 8; ++x) halves.At(x, y) = {255, 255, 255, 255};
+    }
+    const TexturePtr picture = Texture::Create(halves);
+    picture->filter = Texture::Filter::Smooth;
+    const auto add = [&](Vec2 corner, Vec2 size, Color tint) -> Widget& {
+        Object& object = AddWidget(canvas, "Picture", Place::At(anchor::kBottomLeft, corner, size));
+        auto& image = object.Add<Image>();
+        image.sprite = picture;
+        image.keepsAspect = false;
+        image.color = tint;
+        return *object.Get<Widget>();
+    };
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    const Widget& same = add({100, 100}, {8, 8}, grey);
+    const Widget& stretched = add({200, 100}, {80, 8}, grey);
+    Frames();
+    const Bitmap screen = engine.Screenshot();
+    const Vec2i low = glm::round(same.ScreenRect().min);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(screen.At(low.x + x, low.y + 4).r, x < 4 ? 0 : 128) << x;
+    // Across the seam of the stretched one, the filter leaves shades between the two.
+    const Vec2i from = glm::round(stretched.ScreenRect().min);
+    int between = 0;
+    for (int x = 0; x < 80; ++x)
+        between += screen.At(from.x + x, from.y + 4).r > 8 && screen.At(from.x + x, from.y + 4).r < 120;
+    EXPECT_GE(between, 4);
+}
+
 TEST_F(UiTest, SignalsMoveTheFlowAlongItsEdgesOnly) {
     FlowGraph graph;
     graph.AddScreen("Home");

@@ -109,9 +109,14 @@ void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* targ
 }
 
 void Graphics::Unwrap(const DrawList& list, Texture& target) {
+    auto canvas =
+        std::ranges::find_if(canvases, [&](const TexturePtr& known) { return known->Size() == target.Size(); });
+    if (canvas == canvases.end()) canvas = canvases.insert(canvas, Texture::Create(target.Width(), target.Height()));
+    Clear(canvas->get(), kClear);
     unwrapping = true;
-    Draw(list, glm::mat4(1), &target);
+    Draw(list, glm::mat4(1), canvas->get());
     unwrapping = false;
+    Copy(**canvas, &target);
 }
 
 std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
@@ -148,6 +153,13 @@ void Graphics::Prepare() {
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glGenSamplers(1, &nearestSampler);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glSamplerParameteri(nearestSampler, filter, GL_NEAREST);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(nearestSampler, axis, GL_CLAMP_TO_EDGE);
+    }
     DescribeVertex(0, 3, GL_FLOAT, offsetof(Vertex, position));
     DescribeVertex(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeVertex(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -202,6 +214,7 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
                 if (look.texture && name == "_MainTex") texture = look.texture;
                 glActiveTexture(GL_TEXTURE0 + unit);
                 (texture ? *texture : PlainTexture(fallback)).Bind(context);
+                glBindSampler(unit, look.material->GetShader().nearest ? nearestSampler : 0);
                 glUniform1i(location, unit++);
             }
         }

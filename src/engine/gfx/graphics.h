@@ -43,7 +43,7 @@ public:
     /// The batches from `first` up to `last`, or all of them.
     void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target, size_t first = 0, size_t last = SIZE_MAX);
     /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
-    /// what their shader works out for each texel can be kept and shown again.
+    /// what their shader works out for each texel can be kept and shown again. What the target held is replaced.
     void Unwrap(const DrawList& list, Texture& target);
     /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds.
     std::vector<uint64_t> Inputs(const DrawList::Look& look) const;
@@ -73,11 +73,15 @@ private:
     std::map<std::string, Shader, std::less<>> shaders;
     std::map<std::string, MaterialPtr> sharedMaterials;
     MaterialPtr stretch;
+    /// Pictures are unwrapped on these and copied: the software renderer holds up every later draw that reads a picture
+    /// that triangles were drawn into, but not one that was copied there.
+    std::vector<TexturePtr> canvases;
     std::vector<std::pair<Vec4, TexturePtr>> plainTextures;
     /// Textures watch it, to know whether there is still a context to release them in.
     std::shared_ptr<void> context;
     unsigned readFramebuffer = 0;
     unsigned drawFramebuffer = 0;
+    unsigned nearestSampler = 0;
     bool unwrapping = false;
     float renderScale = 1;
     int qualityLevel = kHighestQuality;

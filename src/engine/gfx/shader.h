@@ -32,6 +32,9 @@ public:
 
     std::string name;
     Blend blend = Blend::Alpha;
+    /// Reads the nearest texel of each texture, and so does its untinted stand-in: for triangles whose texels land one
+    /// to one on whole pixels, where that gives the same bytes as a filtered read for less.
+    bool nearest = false;
     /// For a shader too dear to run on every pixel of the screen: the texels of the picture in which what it works
     /// out is kept, while nothing that it reads changes. Zero for none.
     Vec2i keptSize{0};

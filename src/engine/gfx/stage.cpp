@@ -237,7 +237,6 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
     const bool lasting = still || kept.unchangedFrames >= 2;
     if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y)) {
         if (!kept.picture || kept.picture->Size() != size) kept.picture = Texture::Create(size.x, size.y);
-        graphics.Clear(kept.picture.get(), kClear);
         graphics.Unwrap(scratch, *kept.picture);
         kept.painted = true;
     }

@@ -51,7 +51,9 @@ const Texture* Box::BuildMesh(const Brush& brush, Mesh& mesh) {
     const float corner = static_cast<float>(pixels) / brush.pixelsPerUnit;
     const Vec2 cornerUv = uv.Size() * (static_cast<float>(pixels) / static_cast<float>(2 * pixels + 2));
     const Vec2 edges[] = {rect.min, rect.min + corner, rect.max - corner, rect.max};
-    const Rect spans[] = {{uv.min, uv.min + cornerUv}, {uv.Center(), uv.Center()}, {uv.max - cornerUv, uv.max}};
+    // The middle reads the centre of one texel of the core, which any filter gives as it stands.
+    const Vec2 middle = uv.min + uv.Size() * ((static_cast<float>(pixels) + 0.5f) / static_cast<float>(2 * pixels + 2));
+    const Rect spans[] = {{uv.min, uv.min + cornerUv}, {middle, middle}, {uv.max - cornerUv, uv.max}};
     const size_t first = mesh.vertices.size();
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {

@@ -103,9 +103,34 @@ void Ui::Draw() {
     graphics.Draw(list, glm::ortho(0.0f, screen.x, 0.0f, screen.y), nullptr);
 }
 
+Ui::Kind Ui::KindOf(std::span<const Vertex> triangle, const Affine& toScreen, Vec2 texels,
+                    const Texture* texture) const {
+    if (texture == atlas->GetTexture().get() &&
+        std::ranges::all_of(triangle, [&](const Vertex& vertex) { return vertex.uv == atlas->WhiteSpot(); })) {
+        return Kind::Flat;
+    }
+    // Along each axis, either every corner is the same whole number of pixels from its texel, so that texels land one
+    // to one on pixels, or every corner reads the centre of the same texel.
+    constexpr float kNear = 1e-3f;
+    const auto isWhole = [](Vec2 value) { return glm::lessThan(glm::abs(value - glm::round(value)), Vec2(kNear)); };
+    const Vec2 offset = toScreen.Apply(triangle[0].position) - triangle[0].uv * texels;
+    const Vec2 texel = triangle[0].uv * texels - 0.5f;
+    glm::bvec2 landed = isWhole(offset), centred = isWhole(texel);
+    for (const Vertex& vertex : triangle) {
+        if (glm::any(glm::lessThan(vertex.uv, Vec2(0))) || glm::any(glm::greaterThan(vertex.uv, Vec2(1)))) {
+            return Kind::Filtered;
+        }
+        const Vec2 corner = toScreen.Apply(vertex.position) - vertex.uv * texels;
+        landed = landed && glm::lessThan(glm::abs(corner - offset), Vec2(kNear));
+        centred = centred && glm::lessThan(glm::abs(vertex.uv * texels - 0.5f - texel), Vec2(kNear));
+    }
+    return glm::all(landed || centred) ? Kind::Exact : Kind::Filtered;
+}
+
 void Ui::BuildMeshes() {
     const MaterialPtr plain = graphics.SharedMaterial("Interface");
     if (!flat) flat = graphics.SharedMaterial("Interface/Flat");
+    if (!exact) exact = graphics.SharedMaterial("Interface/Exact");
     batches.clear();
     Mesh mesh;
     std::vector<Vertex> piece;
@@ -119,27 +144,31 @@ void Ui::BuildMeshes() {
 
         const Material* material = item.graphic->material ? item.graphic->material.get() : plain.get();
         const Affine toScreen = item.widget->ToScreen();
-        // Triangles that only read the atlas's white are drawn in their tint alone; a graphic's triangles do not
-        // overlap, so the two kinds can be drawn one after the other.
-        const bool splits = material == plain.get() && texture == atlas->GetTexture().get();
-        const auto isFlat = [&](size_t corner) {
-            return splits && std::ranges::all_of(std::span(mesh.vertices).subspan(corner - corner % 3, 3),
-                                                 [&](const Vertex& vertex) { return vertex.uv == atlas->WhiteSpot(); });
-        };
-        std::optional<Sibling> sibling;
-        for (const bool flat : {true, false}) {
-            if (flat && !splits) continue;
+        // Triangles that only read the atlas's white are drawn in their tint alone, and those whose texels land one to
+        // one on whole pixels read them unfiltered; a graphic's triangles do not overlap, so the kinds can be drawn one
+        // after the other.
+        const bool splits = material == plain.get() && texture;
+        const Vec2 texels = splits ? Vec2(texture->Size()) : Vec2(0);
+        kinds.clear();
+        for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+            kinds.push_back(splits ? KindOf(std::span(mesh.vertices).subspan(i, 3), toScreen, texels, texture)
+                                   : Kind::Filtered);
+        }
+        siblings.clear();
+        for (const Kind kind : {Kind::Flat, Kind::Exact, Kind::Filtered}) {
             piece.clear();
             for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-                if (isFlat(i) != flat) continue;
+                if (kinds[i / 3] != kind) continue;
                 const Vertex& vertex = mesh.vertices[i];
                 const Pixel color =
                     item.tint == kWhite ? vertex.color : (Color::From(vertex.color) * item.tint).ToPixel();
                 piece.push_back({{toScreen.Apply(vertex.position), 0}, vertex.uv, color});
             }
             if (piece.empty()) continue;
-            const DrawList::Look look{flat ? this->flat.get() : material, flat ? nullptr : texture, item.clip};
-            sibling = Put(look, piece, sibling);
+            const DrawList::Look look = kind == Kind::Flat    ? DrawList::Look{flat.get(), nullptr, item.clip}
+                                        : kind == Kind::Exact ? DrawList::Look{exact.get(), texture, item.clip}
+                                                              : DrawList::Look{material, texture, item.clip};
+            siblings.push_back(Put(look, piece));
         }
     }
     list.Clear();
@@ -148,7 +177,7 @@ void Ui::BuildMeshes() {
     }
 }
 
-Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices, std::optional<Sibling> sibling) {
+Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices) {
     Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Vertex& vertex : vertices) {
         bounds.min = glm::min(bounds.min, Vec2(vertex.position));
@@ -165,7 +194,8 @@ Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& verti
             break;
         }
         // What this graphic put there a moment ago does not overlap these.
-        if (overlaps(sibling && sibling->batch == i ? sibling->boundsBefore : batches[i].bounds, bounds)) break;
+        const auto mine = std::ranges::find(siblings, i, &Sibling::batch);
+        if (overlaps(mine != siblings.end() ? mine->boundsBefore : batches[i].bounds, bounds)) break;
     }
     if (at == batches.size()) batches.push_back({look, {Vec2(kInfinity), Vec2(-kInfinity)}, {}});
     Batch& batch = batches[at];

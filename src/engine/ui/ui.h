@@ -62,6 +62,9 @@ private:
     void Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
     void LayOut(Widget& widget, const Rect& slot, const Affine& parent, Item inherited, bool shown, bool hiddenToo);
     void BuildMeshes();
+    /// How a graphic's triangle is drawn: in its tint alone, reading its texture unfiltered, or filtered.
+    enum class Kind : uint8_t { Flat, Exact, Filtered };
+    Kind KindOf(std::span<const Vertex> triangle, const Affine& toScreen, Vec2 texels, const Texture* texture) const;
 
     /// Triangles of one look, in the order that they are drawn.
     struct Batch {
@@ -69,12 +72,12 @@ private:
         Rect bounds;
         std::vector<Vertex> vertices;
     };
-    /// Where a graphic's first triangles went, and what that batch covered before them.
+    /// Where some of a graphic's triangles went, and what that batch covered before them.
     struct Sibling {
         size_t batch;
         Rect boundsBefore;
     };
-    Sibling Put(const DrawList::Look& look, const std::vector<Vertex>& vertices, std::optional<Sibling> sibling);
+    Sibling Put(const DrawList::Look& look, const std::vector<Vertex>& vertices);
 
     void RouteFinger(int place, const Finger& finger);
     void RouteKeys();
@@ -91,6 +94,10 @@ private:
     std::vector<Batch> batches;
     DrawList list;
     MaterialPtr flat;
+    MaterialPtr exact;
+    std::vector<Kind> kinds;
+    /// Of the graphic being put into batches.
+    std::vector<Sibling> siblings;
     std::vector<Grip> grips;
     std::bitset<Input::kMaxFingers> landedOnUi;
     Ref<Control> focus;

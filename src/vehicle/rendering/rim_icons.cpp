@@ -1,5 +1,6 @@
 #include "vehicle/rendering/rim_icons.h"
 
+#include "engine/engine.h"
 #include "engine/gfx/renderer.h"
 
 namespace holeshot {
@@ -36,7 +37,11 @@ TexturePtr IconRimRenderer::RenderIcon(const RimObject* rimObject, std::optional
     renderCam->target = Texture::Create(kIconSize, kIconSize);
     renderCam->Render();
     rim->SetActive(false);
-    return std::exchange(renderCam->target, nullptr);
+    // Shown from a copy: the software renderer holds up every later draw that reads a picture that triangles were
+    // drawn into, but not one that was copied there.
+    TexturePtr icon = Texture::Create(kIconSize, kIconSize);
+    GetEngine().graphics.Copy(*std::exchange(renderCam->target, nullptr), icon.get());
+    return icon;
 }
 
 void IconRimRenderer::SetupWheel(const RimObject* rimObject) {
