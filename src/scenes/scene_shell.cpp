@@ -74,7 +74,11 @@ Button& AddBackButton(Object& screen, const std::string& title) {
 
 VehicleData& AddCurrentCar(SceneShell& shell) {
     AddRoadCollider(shell.scene.Root());
-    return BuildPlayerCar(shell.scene.Add("PlayerCar", {0, kRideHeight, 0}), shell.hub, UserType::IdleScene);
+    Object& car = shell.scene.Add("PlayerCar", {0, kRideHeight, 0});
+    VehicleData& data = BuildPlayerCar(car, shell.hub, UserType::IdleScene);
+    // Standing on its springs from its first frame, rather than settling in view as the scene opens.
+    car.Add<RestingCar>();
+    return data;
 }
 
 Camera& AddCamera(Scene& scene, Vec3 position, float pitch) {

@@ -227,11 +227,34 @@ void CarDresser::PlaceWheelsAtRest() {
 
 void RestingCar::OnStart() {
     dresser = GetObject().Get<CarDresser>();
-    if (dresser) dresser->RestOnGround(groundY);
+    if (!dresser) return;
+    dresser->RestOnGround(groundY);
+    rested = Stance();
 }
 
 void RestingCar::OnLateFrame() {
-    if (dresser) dresser->PlaceWheelsAtRest();
+    if (!dresser) return;
+    // Well under a pixel: a car at rest never strays so far, and one that a tune sets moving soon does.
+    constexpr float kStill = 1e-3f;
+    const std::vector<float> now = Stance();
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (std::abs(now[i] - rested[i]) > kStill) {
+            dresser = nullptr;
+            return;
+        }
+    }
+    dresser->PlaceWheelsAtRest();
+}
+
+std::vector<float> RestingCar::Stance() const {
+    const Pose body = GetObject().WorldPose();
+    const Vec3 ahead = body.rotation * kForward;
+    std::vector<float> stance{body.position.x, body.position.y, body.position.z, ahead.x, ahead.y, ahead.z};
+    for (const WheelCollider* wheel : {dresser->frontWheelCollider.Get(), dresser->rearWheelCollider.Get()}) {
+        const Vec3 mount = wheel->GetObject().LocalPosition() + wheel->center;
+        stance.insert(stance.end(), {mount.y, mount.z, wheel->restLength, wheel->radius});
+    }
+    return stance;
 }
 
 void CarDresser::ColorLamps() {

@@ -84,8 +84,9 @@ private:
     Task<> Blink();
 };
 
-/// Rests a parked car on the ground as it starts, once it is dressed and tuned, and keeps its wheels there: a physics
-/// step places them from the ground that the colliders found in the step before, which was before the car was moved.
+/// Rests a car on show on the ground as it starts, once it is dressed and tuned, and keeps its wheels there while it
+/// stands as it was put: a physics step places them from the ground that the colliders found in the step before,
+/// which was before the car was moved. Once a tune or another car's wheels change its stance, the steps place them.
 class RestingCar : public Component {
 public:
     float groundY = 0;
@@ -95,7 +96,11 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// Where the body stands, and where each spring is mounted, how long it is and how large its wheel.
+    std::vector<float> Stance() const;
+
     Ref<CarDresser> dresser;
+    std::vector<float> rested;
 };
 
 }  // namespace holeshot

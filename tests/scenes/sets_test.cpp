@@ -1,5 +1,6 @@
 #include "engine/gfx/camera.h"
 #include "scenes/sets/drag_strip.h"
+#include "scenes/sets/highway.h"
 #include "scenes/sets/quay.h"
 #include "scenes/sets/rooms.h"
 #include "scenes/sets/scenery.h"
@@ -109,6 +110,15 @@ TEST_F(Sets, CutoutsAreDrawnAsWhatTheyHoldAndLookTheSame) {
         EXPECT_TRUE(Photograph(test.camera, test.pitch, {480, 270}) == drawn) << test.name;
         set.DestroyNow();
     }
+}
+
+TEST_F(Sets, HighwayPiecesComeWithTheLengthsThatMeasuringThemGives) {
+    const HighwayObjects given = HighwayPieces({});
+    HighwayObjects measured = given;
+    measured.CalculateRoadLengths(scene.Root());
+    EXPECT_EQ(given.RoadLength, measured.RoadLength);
+    EXPECT_EQ(given.TunneledRoadLength, measured.TunneledRoadLength);
+    EXPECT_EQ(given.BridgedRoadLength, measured.BridgedRoadLength);
 }
 
 TEST_F(Sets, TheLightTreeCountsDown) {

@@ -146,6 +146,43 @@ TEST_F(DressingTest, EveryModelParkedAtRestStandsStillFromItsFirstFrame) {
     }
 }
 
+TEST_F(DressingTest, ACarOnShowRestsAtItsTunedRideHeightAndATuneStillMovesIt) {
+    const auto onShow = [&](float height) -> VehicleData& {
+        CurrentCar().FrontSuspensionHeight = CurrentCar().RearSuspensionHeight = height;
+        return Add([&](Object & object) -> auto& {
+            VehicleData& data = BuildPlayerCar(object, hub, UserType::IdleScene);
+            object.Add<RestingCar>();
+            return data;
+        });
+    };
+    const auto onTheRoad = [](const CarDresser& car) {
+        EXPECT_NEAR(car.wheelRendererFront->GetObject().Position().y, car.frontWheelCollider->radius, 0.01f);
+        EXPECT_NEAR(car.wheelRendererRear->GetObject().Position().y, car.rearWheelCollider->radius, 0.01f);
+    };
+    VehicleData& low = onShow(0);
+    VehicleData& high = onShow(1);
+    // Its springs are mounted higher up the body, so it sits lower.
+    const float lowY = low.GetObject().Position().y, highY = high.GetObject().Position().y;
+    EXPECT_NEAR(lowY - highY, 0.03f, 0.005f);
+    onTheRoad(low);
+    onTheRoad(high);
+
+    // Lowered on the tuning screen, it sinks on its springs with its wheels on the road.
+    low.tunedHeightFront = low.tunedHeightRear = 1;
+    low.SetTuneData();
+    bool moved = false;
+    session.Frames();
+    // From the next frame on: a step places the wheels from where the springs reached in the step before.
+    for (int frame = 0; frame < 90; ++frame) {
+        session.Frames();
+        moved |= std::abs(low.GetObject().Position().y - lowY) > 0.005f;
+        onTheRoad(low);
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_NEAR(low.GetObject().Position().y, highY, 0.003f);
+    EXPECT_NEAR(high.GetObject().Position().y, highY, 1e-4f);
+}
+
 TEST_F(DressingTest, EachKindOfCarKeepsToItsRules) {
     const RacerPresetObject bare{.vehicleObject = &all.vehicles[9], .frontDesignTireObject = &all.tireDesigns[1]};
     auto& opponent = Add([&](Object & object) -> auto& { return BuildOpponentCar(object, all); });

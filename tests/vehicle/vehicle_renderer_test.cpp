@@ -243,7 +243,8 @@ TEST_F(VehicleRendererTest, AKeptBakeIsMadeOnceForEveryBodyDressedAlike) {
 
 TEST_F(VehicleRendererTest, RefreshingReleasesTheLastBake) {
     Dress();
-    Refreshed();
+    // The first few also fill the pictures that the standing car's pieces and the camera keep, which later ones reuse.
+    for (int i = 0; i < 5; ++i) Refreshed();
     const int textures = Texture::LiveCount();
     for (int i = 0; i < 5; ++i) Refreshed();
     EXPECT_EQ(Texture::LiveCount(), textures);

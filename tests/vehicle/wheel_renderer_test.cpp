@@ -1,5 +1,6 @@
 #include "vehicle/rendering/wheel_renderer.h"
 
+#include "engine/gfx/renderer.h"
 #include "stores/items/cosmetic_parts.h"
 #include "support/engine_test.h"
 #include "vehicle/rendering/rim_icons.h"
@@ -144,13 +145,19 @@ TEST_F(WheelTest, OneBrakePartSwitchedOffHidesTheWholeBrake) {
     }
 }
 
-TEST_F(WheelTest, SettingUpAgainReleasesTheOldMaterials) {
+TEST_F(WheelTest, SettingUpAgainStartsEachMaterialAfreshInItsPlace) {
     WheelRenderer& wheel = AddWheel();
     Frames();
-    const std::weak_ptr<Material> old[] = {wheel.rimMaterial, wheel.brakeMaterial, wheel.tireMaterial};
-    for (const auto& material : old) ASSERT_FALSE(material.expired());
+    const std::array<Material*, 3> before{wheel.rimMaterial.get(), wheel.brakeMaterial.get(), wheel.tireMaterial.get()};
+    for (Material* material : before) material->SetFloat("_Leftover", 1);
     wheel.SetupWheel();
-    for (const auto& material : old) EXPECT_TRUE(material.expired());
+    // In the same places, so that what was painted with them can be kept, but with nothing left of the old setup.
+    const std::array<Material*, 3> after{wheel.rimMaterial.get(), wheel.brakeMaterial.get(), wheel.tireMaterial.get()};
+    EXPECT_EQ(after, before);
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i]->GetFloat("_Leftover"), 0) << i;
+    for (Object* part : {wheel.rim.Get(), wheel.brake.Get(), wheel.tire.Get()}) {
+        EXPECT_NE(std::ranges::find(after, part->Get<Renderer>()->material.get()), after.end()) << part->name;
+    }
 }
 
 TEST_F(WheelTest, RimIconsShowTheirOwnRimAndLeaveNothingBehind) {

@@ -45,6 +45,7 @@ void AddDisplayCars(SceneShell& shell) {
     for (const float x : {-4.2f, 4.2f}) {
         Object& spot = shell.scene.Add("DisplayCar", {x, kRideHeight, 5.5f});
         display.displaySpots.emplace_back(BuildPlayerCar(spot, shell.hub, UserType::DisplayCar));
+        spot.Add<RestingCar>();
     }
 }
 

@@ -245,6 +245,8 @@ void BuildDressedTraffic(Object& car, const Catalogues& catalogues, Object& play
 void BuildCruiser(Object& car, const Catalogues& catalogues, const PolicePresetObject& preset, int lane,
                   Object& player) {
     Police_Data& police = BuildPoliceCar(car, catalogues, preset);
+    // A cruiser looks the same on every visit.
+    police.vehicleRenderer->keepsBake = true;
     JoinTraffic(car, kLanes[lane], player).reach = kTrafficReach / 2;
     GroundShadow(car, police);
     AddLightBar(car, police);

@@ -40,7 +40,6 @@ void AddRoad(Scene& scene, const Models& models, Object& player) {
     }
     auto& generator = scene.Add("Highway").Add<HighwayGenerator>();
     generator.pieceCatalogue = HighwayPieces(parkedCars);
-    generator.pieceCatalogue.CalculateRoadLengths(generator.GetObject());
     generator.player = player;
     generator.roadShowDistance = 100;
     generator.roadsToLoad = 20;

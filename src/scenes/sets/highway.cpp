@@ -136,6 +136,12 @@ HighwayObjects HighwayPieces(std::vector<const ParkedCarObject*> parkedCars) {
     };
     pieces.TunneledRoadTemplates = {BuildTunnel};
     pieces.BridgedRoadTemplates = {BuildBridge};
+    // Every piece is as long as its deck. Measuring them would build each one, and wait for all their pictures.
+    for (const auto& [templates, lengths] : {std::pair{&pieces.RoadTemplates, &pieces.RoadLength},
+                                             {&pieces.TunneledRoadTemplates, &pieces.TunneledRoadLength},
+                                             {&pieces.BridgedRoadTemplates, &pieces.BridgedRoadLength}}) {
+        lengths->assign(templates->size(), kLength);
+    }
     return pieces;
 }
 

@@ -12,7 +12,7 @@ namespace holeshot {
 /// 4 units to the side, take a neighbour for something in the way. Made for a camera near z = -22.
 inline constexpr std::array<float, 3> kHighwayLanes{5, 0, -5};
 
-/// Not yet measured. The lay-bys draw from `parkedCars`.
+/// With their lengths, which measuring them would give. The lay-bys draw from `parkedCars`.
 HighwayObjects HighwayPieces(std::vector<const ParkedCarObject*> parkedCars);
 
 /// What goes along with the player: the city, and ground for `reach` to either side, under pieces shown or not.

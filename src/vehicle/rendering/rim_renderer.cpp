@@ -101,6 +101,14 @@ void RimRenderer::CreateRimMaterial(Object* shownOn) {
     CreateMaterial(rimMaterial, "Shader Graphs/rimLit", "Rim Material (Instance)", shownOn);
 }
 
+void RimRenderer::TakePlace(MaterialPtr& made, MaterialPtr old, Object* shownOn) {
+    // One that came with the template may be shared, and is never written over.
+    if (!made || !old || old->name.find("(Instance)") == std::string::npos) return;
+    *old = *made;
+    made = std::move(old);
+    Show(made, shownOn);
+}
+
 void RimRenderer::DestroyMaterial(MaterialPtr& material, Object* shownOn) {
     if (material && material->name.find("(Instance)") != std::string::npos) Show(nullptr, shownOn);
     material = nullptr;

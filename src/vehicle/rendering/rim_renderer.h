@@ -45,6 +45,9 @@ protected:
     void CreateRimMaterial(Object* shownOn);
     /// A material that came with the template stays on its renderer.
     static void DestroyMaterial(MaterialPtr& material, Object* shownOn);
+    /// Puts a fresh material where an old one of its own stood, so that one made as it was keeps what was painted with
+    /// it.
+    static void TakePlace(MaterialPtr& made, MaterialPtr old, Object* shownOn);
 };
 
 }  // namespace holeshot

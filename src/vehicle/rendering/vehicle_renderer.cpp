@@ -1,5 +1,7 @@
 #include "vehicle/rendering/vehicle_renderer.h"
 
+#include <array>
+
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "stores/items/cosmetic_parts.h"
@@ -26,8 +28,7 @@ void SetCoat(Material& material, const Finish& coat, float rimlight) {
 }
 
 void VehicleRenderer::Refresh() {
-    CleanupMaterial();
-    CheckMaterial();
+    RenewMaterials();
     UpdateTextures();
     UpdatePaint();
     UpdateWindowTint(windowTintObject);
@@ -43,6 +44,29 @@ void VehicleRenderer::CleanupMaterial() {
     for (MeshRenderer* renderer : {GetObject().Get<MeshRenderer>(), emissionRend.Get(), windowRend.Get(),
                                    windowLiveryRend.Get(), wheelWellRend.Get()}) {
         if (renderer) renderer->material = nullptr;
+    }
+}
+
+void VehicleRenderer::RenewMaterials() {
+    const std::array places{&vehicleMaterial, &emissionMaterial, &windowMaterial, &windowLiveryMaterial,
+                            &wheelWellMaterial};
+    std::array<MaterialPtr, places.size()> old;
+    for (size_t i = 0; i < places.size(); ++i) old[i] = *places[i];
+    CleanupMaterial();
+    CheckMaterial();
+    // Each new one is put where the old one stood, so that a refresh that changes nothing keeps what was painted with
+    // them, such as the pictures of a car on show.
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (!old[i]) continue;
+        *old[i] = **places[i];
+        *places[i] = old[i];
+    }
+    for (const auto& [renderer, material] : {std::pair{GetObject().Get<MeshRenderer>(), vehicleMaterial},
+                                             {emissionRend.Get(), emissionMaterial},
+                                             {windowRend.Get(), windowMaterial},
+                                             {windowLiveryRend.Get(), windowLiveryMaterial},
+                                             {wheelWellRend.Get(), wheelWellMaterial}}) {
+        if (renderer) renderer->material = material;
     }
 }
 

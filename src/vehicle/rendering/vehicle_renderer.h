@@ -91,6 +91,8 @@ private:
     class KeptBakes;
     std::vector<MeshRenderer*> FittedRenderers() const;
 
+    /// Fresh materials, in the places of the old ones.
+    void RenewMaterials();
     void UpdateWheelWell();
     void FitMeshes();
 

@@ -10,9 +10,13 @@ void WheelRenderer::OnStart() {
 }
 
 void WheelRenderer::SetupWheel() {
+    MaterialPtr oldRim = rimMaterial, oldBrake = brakeMaterial, oldTire = tireMaterial;
     DestroyMaterials();
     UpdateEntryNamesAndSizes();
     CreateMaterials();
+    TakePlace(rimMaterial, std::move(oldRim), rim);
+    TakePlace(brakeMaterial, std::move(oldBrake), brake);
+    TakePlace(tireMaterial, std::move(oldTire), tire);
     UpdateTireMaterial();
     UpdateRimMaterial();
 }
