@@ -6,7 +6,8 @@
 namespace holeshot {
 namespace {
 
-constexpr Pixel kRedPixel{255, 0, 0, 255}, kGreenPixel{0, 255, 0, 255}, kBlackPixel{0, 0, 0, 255};
+constexpr Pixel kRedPixel{255, 0, 0, 255}, kWhitePixel{255, 255, 255, 255}, kGreenPixel{0, 255, 0, 255},
+    kBlackPixel{0, 0, 0, 255};
 
 class GraphicsTest : public EngineTest {
 protected:
@@ -240,6 +241,20 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_EQ(changed([&] { wall->Write(Bitmap(4, 4, kGreenPixel)); }, {-2, 2, 0}), kGreenPixel);
     // Beyond the wall's end, where the wall was on the screen before.
     EXPECT_EQ(changed([&] { camera.GetObject().SetPosition({-5, 2, -10}); }, {-7, 2, 5}), kBlackPixel);
+}
+
+TEST_F(GraphicsTest, AShaderFirstDrawnAfterTheCompilerWasLetGoStillDraws) {
+    const TexturePtr target = Texture::Create(4, 4);
+    const MaterialPtr first = engine.graphics.CreateMaterial("Sprite/Opaque");
+    first->SetTexture("_MainTex", Texture::Create(Bitmap(4, 4, kRedPixel)));
+    engine.graphics.Blit(*first, target.get());
+    // Quiet for longer than the driver keeps what compiling needs, which the next draw lets go.
+    Seconds(2);
+    engine.graphics.Blit(*first, target.get());
+    const MaterialPtr second = engine.graphics.CreateMaterial("Plain/Additive");
+    ASSERT_FALSE(second->GetShader().IsCompiled());
+    engine.graphics.Blit(*second, target.get());
+    EXPECT_TRUE(engine.graphics.Read(target.get()) == Bitmap(4, 4, kWhitePixel));
 }
 
 TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {

@@ -66,6 +66,8 @@ private:
     /// Whether the look's untinted stand-in would draw these the same.
     bool IsUntinted(const DrawList::Look& look, std::span<const Vertex> vertices) const;
     void Apply(const DrawList::Look& look, const glm::mat4& toClip, bool untinted);
+    /// Makes it the program in use, compiling it first if need be.
+    void Use(Shader& shader);
     const Texture& PlainTexture(Vec4 color);
 
     Platform& platform;
@@ -79,6 +81,8 @@ private:
     unsigned readFramebuffer = 0;
     unsigned drawFramebuffer = 0;
     bool unwrapping = false;
+    /// The frame of the last compile while the driver still holds what compiling needs, or -1 once let go.
+    int64_t compiledInFrame = -1;
     float renderScale = 1;
     int qualityLevel = kHighestQuality;
 };
