@@ -228,6 +228,10 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
     EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
     EXPECT_EQ(Texture::LiveCount(), textures + 1) << "the wall is kept";
+    // Shown from that picture, the wall still counts as shown, and its pixels are not let go.
+    Texture::BeginUseRound();
+    engine.Screenshot();
+    EXPECT_TRUE(wall->UsedThisRound());
 
     // Whatever changes after the wall has been kept, in front or behind, shows in the next frame.
     const auto changed = [&](const auto& change, Vec3 point) {

@@ -118,7 +118,13 @@ std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
         if (type == Shader::Uniform::Type::Texture) {
             const Texture* texture = value ? value->texture.get() : nullptr;
             if (look.texture && name == "_MainTex") texture = look.texture;
-            inputs.push_back(texture ? texture->Version() : 0);
+            if (!texture) {
+                inputs.push_back(0);
+                continue;
+            }
+            // Shown from a kept picture is shown all the same, and its pixels are not to be let go.
+            texture->MarkUsed();
+            inputs.push_back(texture->Version());
             continue;
         }
         Vec4 numbers = value ? value->numbers : fallback;

@@ -45,7 +45,8 @@ public:
     /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
     /// what their shader works out for each texel can be kept and shown again.
     void Unwrap(const DrawList& list, Texture& target);
-    /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds.
+    /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds. Its
+    /// textures count as used.
     std::vector<uint64_t> Inputs(const DrawList::Look& look) const;
     /// Waits until everything asked for has been drawn.
     void Finish();
