@@ -247,6 +247,27 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_EQ(changed([&] { camera.GetObject().SetPosition({-5, 2, -10}); }, {-7, 2, 5}), kBlackPixel);
 }
 
+TEST_F(GraphicsTest, ShadersThatDifferOnlyInTheirBlendEachBlendAsTheySay) {
+    const TexturePtr halfRed = Texture::Create(Bitmap(2, 2, {255, 0, 0, 128}));
+    const struct {
+        const char* shader;
+        Pixel seen;
+    } cases[] = {{"Plain/Opaque", {255, 0, 0, 128}},
+                 {"Plain", {128, 0, 127, 255}},
+                 {"Plain/Additive", {128, 0, 255, 255}},
+                 {"Plain/Opaque", {255, 0, 0, 128}}};
+    for (const auto& [shader, seen] : cases) {
+        const TexturePtr target = Texture::Create(Bitmap(2, 2, {0, 0, 255, 255}));
+        const MaterialPtr material = engine.graphics.CreateMaterial(shader);
+        material->SetTexture("_MainTex", halfRed);
+        engine.graphics.Blit(*material, target.get());
+        const Pixel pixel = engine.graphics.Read(target.get()).At(0, 0);
+        EXPECT_NEAR(pixel.r, seen.r, 1) << shader;
+        EXPECT_EQ(pixel.b, seen.b) << shader;
+        EXPECT_EQ(pixel.a, seen.a) << shader;
+    }
+}
+
 TEST_F(GraphicsTest, AShaderFirstDrawnAfterTheCompilerWasLetGoStillDraws) {
     const TexturePtr target = Texture::Create(4, 4);
     const MaterialPtr first = engine.graphics.CreateMaterial("Sprite/Opaque");
