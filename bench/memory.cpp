@@ -49,6 +49,9 @@ int main() {
         session.GetEngine().graphics.Finish();
     };
     Run(session, "tap Start\ntap Accept\nuntil Skip", "new player");
+    // As the game does in its first frames: a shader first met late in the tour, such as a parked car's at the meet,
+    // would otherwise be linked after the settling and count as growth.
+    while (session.GetEngine().graphics.CompileNext()) session.Frames();
 
     constexpr int kFirst = static_cast<int>(SceneLoader::Scene::Scene_MainMenu);
     constexpr int kLast = static_cast<int>(SceneLoader::Scene::Scene_Lobby);

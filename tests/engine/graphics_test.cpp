@@ -6,7 +6,8 @@
 namespace holeshot {
 namespace {
 
-constexpr Pixel kRedPixel{255, 0, 0, 255}, kGreenPixel{0, 255, 0, 255}, kBlackPixel{0, 0, 0, 255};
+constexpr Pixel kRedPixel{255, 0, 0, 255}, kWhitePixel{255, 255, 255, 255}, kGreenPixel{0, 255, 0, 255},
+    kBlackPixel{0, 0, 0, 255};
 
 class GraphicsTest : public EngineTest {
 protected:
@@ -288,6 +289,10 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
     EXPECT_EQ(SeenAt({0, 2, 0}), kGreenPixel);
     EXPECT_EQ(Texture::LiveCount(), textures + 1) << "the wall is kept";
+    // Shown from that picture, the wall still counts as shown, and its pixels are not let go.
+    Texture::BeginUseRound();
+    engine.Screenshot();
+    EXPECT_TRUE(wall->UsedThisRound());
 
     // Whatever changes after the wall has been kept, in front or behind, shows in the next frame.
     const auto changed = [&](const auto& change, Vec3 point) {
@@ -301,6 +306,41 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_EQ(changed([&] { wall->Write(Bitmap(4, 4, kGreenPixel)); }, {-2, 2, 0}), kGreenPixel);
     // Beyond the wall's end, where the wall was on the screen before.
     EXPECT_EQ(changed([&] { camera.GetObject().SetPosition({-5, 2, -10}); }, {-7, 2, 5}), kBlackPixel);
+}
+
+TEST_F(GraphicsTest, ShadersThatDifferOnlyInTheirBlendEachBlendAsTheySay) {
+    const TexturePtr halfRed = Texture::Create(Bitmap(2, 2, {255, 0, 0, 128}));
+    const struct {
+        const char* shader;
+        Pixel seen;
+    } cases[] = {{"Plain/Opaque", {255, 0, 0, 128}},
+                 {"Plain", {128, 0, 127, 255}},
+                 {"Plain/Additive", {128, 0, 255, 255}},
+                 {"Plain/Opaque", {255, 0, 0, 128}}};
+    for (const auto& [shader, seen] : cases) {
+        const TexturePtr target = Texture::Create(Bitmap(2, 2, {0, 0, 255, 255}));
+        const MaterialPtr material = engine.graphics.CreateMaterial(shader);
+        material->SetTexture("_MainTex", halfRed);
+        engine.graphics.Blit(*material, target.get());
+        const Pixel pixel = engine.graphics.Read(target.get()).At(0, 0);
+        EXPECT_NEAR(pixel.r, seen.r, 1) << shader;
+        EXPECT_EQ(pixel.b, seen.b) << shader;
+        EXPECT_EQ(pixel.a, seen.a) << shader;
+    }
+}
+
+TEST_F(GraphicsTest, AShaderFirstDrawnAfterTheCompilerWasLetGoStillDraws) {
+    const TexturePtr target = Texture::Create(4, 4);
+    const MaterialPtr first = engine.graphics.CreateMaterial("Sprite/Opaque");
+    first->SetTexture("_MainTex", Texture::Create(Bitmap(4, 4, kRedPixel)));
+    engine.graphics.Blit(*first, target.get());
+    // Quiet for longer than the driver keeps what compiling needs, which the next draw lets go.
+    Seconds(2);
+    engine.graphics.Blit(*first, target.get());
+    const MaterialPtr second = engine.graphics.CreateMaterial("Plain/Additive");
+    ASSERT_FALSE(second->GetShader().IsCompiled());
+    engine.graphics.Blit(*second, target.get());
+    EXPECT_TRUE(engine.graphics.Read(target.get()) == Bitmap(4, 4, kWhitePixel));
 }
 
 TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {

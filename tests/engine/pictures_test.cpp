@@ -74,6 +74,37 @@ TEST_F(PicturesTest, PicturesInUseLeaveLessRoomForThoseKept) {
     EXPECT_EQ(OpensToShow("walls/" + std::to_string(inUse)), 1);
 }
 
+TEST_F(PicturesTest, APictureHeldButNotShownIsForgottenOverTheBudgetAndReadAgainWhenShown) {
+    // As a catalogue holds its pictures: all of them, whether a scene shows them or not.
+    std::vector<TexturePtr> held;
+    for (int i = 0; i < kCount - 1; ++i) {
+        held.push_back(pictures.Get("walls/" + std::to_string(i)));
+        held.back()->FilledRows();
+    }
+    const int64_t allRead = Texture::LiveBytes();
+    NextFrame();
+    // Asked for since the last look: in use, and none is forgotten.
+    EXPECT_EQ(Texture::LiveBytes(), allRead);
+
+    // The next scene shows one of them, and a picture of its own.
+    EXPECT_EQ(OpensToShow("walls/0"), 0);
+    const TexturePtr own = pictures.Get("walls/" + std::to_string(kCount - 1));
+    own->FilledRows();
+    const int64_t ownBytes = Texture::LiveBytes() - allRead;
+    NextFrame();
+    EXPECT_TRUE(held.front()->HoldsPixels());
+    EXPECT_TRUE(own->HoldsPixels());
+    const auto isForgotten = [](const TexturePtr& texture) { return !texture->HoldsPixels(); };
+    const auto forgotten = std::ranges::count_if(held, isForgotten);
+    ASSERT_GT(forgotten, 0);
+    EXPECT_EQ(allRead + ownBytes - Texture::LiveBytes(), forgotten * kSide * kSide * 4);
+    // What the budget allows is kept: those asked for last.
+    EXPECT_TRUE(held.back()->HoldsPixels());
+    const TexturePtr& first = *std::ranges::find_if(held, isForgotten);
+    EXPECT_EQ(OpensToShow(first->name), 1);
+    EXPECT_EQ(first->FilledRows().front(), Vec2i(0, kSide));
+}
+
 TEST_F(PicturesTest, APrefetchReadsOnTheWorkerSoThatTheFirstUseReadsNothing) {
     const TexturePtr held = pictures.Get("walls/1");
     Task<> prefetch = pictures.Prefetch("walls");

@@ -110,7 +110,8 @@ TEST_F(VehicleRendererTest, BakesEnabledLayersInOrderAtTheirOffsets) {
     }
     EXPECT_TRUE(engine.graphics.Read(car.texOutput.diffuse.get()) == diffuse);
     EXPECT_TRUE(engine.graphics.Read(car.texOutput.mask.get()) == mask);
-    EXPECT_TRUE(engine.graphics.Read(car.texOutput.cut.get()) == Bitmap(256, 128));
+    // Nothing is cut out, which the body's shader shows without a map.
+    EXPECT_EQ(car.texOutput.cut, nullptr);
     EXPECT_EQ(car.textureList[0].size, Vec2i(4, 2));
 }
 

@@ -51,7 +51,7 @@ bool Graphics::CompileNext() {
     Prepare();
     const auto waiting = std::ranges::find_if(shaders, [](const auto& named) { return !named.second.IsCompiled(); });
     if (waiting == shaders.end()) return false;
-    waiting->second.Use();
+    Use(waiting->second);
     return true;
 }
 
@@ -126,7 +126,13 @@ std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
         if (type == Shader::Uniform::Type::Texture) {
             const Texture* texture = value ? value->texture.get() : nullptr;
             if (look.texture && name == "_MainTex") texture = look.texture;
-            inputs.push_back(texture ? texture->Version() : 0);
+            if (!texture) {
+                inputs.push_back(0);
+                continue;
+            }
+            // Shown from a kept picture is shown all the same, and its pixels are not to be let go.
+            texture->MarkUsed();
+            inputs.push_back(texture->Version());
             continue;
         }
         Vec4 numbers = value ? value->numbers : fallback;
@@ -191,7 +197,7 @@ bool Graphics::IsUntinted(const DrawList::Look& look, std::span<const Vertex> ve
 void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool untinted) {
     using Type = Shader::Uniform::Type;
     Shader& shader = untinted ? *look.material->GetShader().untinted : look.material->GetShader();
-    shader.Use();
+    Use(shader);
     SetBlend(shader.blend);
     SetClip(look.clip);
     glUniformMatrix4fv(shader.matrixLocation, 1, GL_FALSE, &toClip[0][0]);
@@ -218,6 +224,18 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
                 glUniform1i(location, unit++);
             }
         }
+    }
+}
+
+void Graphics::Use(Shader& shader) {
+    if (!shader.IsCompiled()) compiledInFrame = clock.FrameCount();
+    shader.Use();
+    // Shaders are compiled a few at a time, as a scene is first drawn; what the driver keeps to compile them (its
+    // library of built-in functions, several MB) is let go once a second has passed without one.
+    constexpr int64_t kQuietFrames = 60;
+    if (compiledInFrame >= 0 && clock.FrameCount() - compiledInFrame > kQuietFrames) {
+        glReleaseShaderCompiler();
+        compiledInFrame = -1;
     }
 }
 

@@ -45,7 +45,8 @@ public:
     /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
     /// what their shader works out for each texel can be kept and shown again. What the target held is replaced.
     void Unwrap(const DrawList& list, Texture& target);
-    /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds.
+    /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds. Its
+    /// textures count as used.
     std::vector<uint64_t> Inputs(const DrawList::Look& look) const;
     /// Waits until everything asked for has been drawn.
     void Finish();
@@ -66,6 +67,8 @@ private:
     /// Whether the look's untinted stand-in would draw these the same.
     bool IsUntinted(const DrawList::Look& look, std::span<const Vertex> vertices) const;
     void Apply(const DrawList::Look& look, const glm::mat4& toClip, bool untinted);
+    /// Makes it the program in use, compiling it first if need be.
+    void Use(Shader& shader);
     const Texture& PlainTexture(Vec4 color);
 
     Platform& platform;
@@ -83,6 +86,8 @@ private:
     unsigned drawFramebuffer = 0;
     unsigned nearestSampler = 0;
     bool unwrapping = false;
+    /// The frame of the last compile while the driver still holds what compiling needs, or -1 once let go.
+    int64_t compiledInFrame = -1;
     float renderScale = 1;
     int qualityLevel = kHighestQuality;
 };

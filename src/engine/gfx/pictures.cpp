@@ -53,6 +53,7 @@ Task<> Pictures::TrimNextFrame() {
 }
 
 void Pictures::Keep(const std::string& key, const TexturePtr& texture) {
+    texture->MarkUsed();
     if (const auto found = keptByKey.find(key); found != keptByKey.end()) {
         kept.splice(kept.begin(), kept, found->second);
         return;
@@ -81,24 +82,31 @@ int64_t Pictures::KeptBytes() const {
 }
 
 void Pictures::Trim() {
-    int64_t inUse = 0;
+    // A picture is in use while something besides this holds it and it was shown or asked for since the last look.
+    // One that only a catalogue holds, or a scene left, counts as kept.
+    const auto inUse = [](const TexturePtr& texture) { return texture.use_count() > 1 && texture->UsedThisRound(); };
+    int64_t used = 0;
     for (const auto& [key, texture] : kept) {
-        if (texture.use_count() > 1) inUse += CostOf(texture);
+        if (inUse(texture)) used += CostOf(texture);
     }
-    const int64_t allowed = std::clamp(kPictureBytes - inUse, int64_t{0}, kKeptBytes);
+    const int64_t allowed = std::clamp(kPictureBytes - used, int64_t{0}, kKeptBytes);
     int64_t bytes = 0;
     for (auto entry = kept.begin(); entry != kept.end();) {
         const TexturePtr& texture = entry->second;
-        // One that a scene or a catalogue holds costs nothing more for being kept.
-        const bool onlyKept = texture.use_count() == 1;
-        if (onlyKept) bytes += CostOf(texture);
-        if (bytes <= allowed || !onlyKept) {
+        if (inUse(texture) || (bytes += CostOf(texture)) <= allowed) {
+            ++entry;
+            continue;
+        }
+        if (texture.use_count() > 1) {
+            // Its holder keeps the texture, which reads its file again when it is next shown.
+            texture->Forget();
             ++entry;
             continue;
         }
         keptByKey.erase(entry->first);
         entry = kept.erase(entry);
     }
+    Texture::BeginUseRound();
 }
 
 Task<std::vector<TexturePtr>> Pictures::Stream(std::string label) {

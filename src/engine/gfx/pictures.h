@@ -12,7 +12,7 @@ namespace holeshot {
 
 /// The pictures that the build drew, by key. Those below "icons/" are filtered; the rest is pixel art.
 /// The pictures used last stay read and uploaded after their scene lets go of them, within a budget, so that going
-/// back to a scene decodes nothing.
+/// back to a scene decodes nothing. A picture that a catalogue holds but nothing shows counts against the same budget.
 class Pictures {
 public:
     static constexpr int64_t kKeptBytes = 12 << 20;
@@ -43,7 +43,8 @@ private:
     std::string PathOf(const std::string& key) const { return folder + "/" + key + ".png"; }
     /// Makes it the newest of the kept pictures.
     void Keep(const std::string& key, const TexturePtr& texture);
-    /// Lets go of the oldest that only this holds, beyond what the budgets leave.
+    /// Beyond what the budgets leave, lets go of the oldest that only this holds, and of the pixels of those that are
+    /// held but were not shown since the last look.
     void Trim();
     Task<> TrimNextFrame();
 

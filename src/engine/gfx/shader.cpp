@@ -92,6 +92,11 @@ std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string&
             throw ContentError(shader.file + " needs a name of its own");
         }
     }
+    std::map<std::string, std::shared_ptr<unsigned>> programs;
+    for (auto& [name, shader] : shaders) {
+        if (const auto [same, isNew] = programs.try_emplace(shader.source, shader.linked); !isNew)
+            shader.linked = same->second;
+    }
     for (auto& [name, shader] : shaders) {
         if (shader.untintedName.empty()) continue;
         const auto found = shaders.find(shader.untintedName);
@@ -106,15 +111,18 @@ std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string&
 void Shader::Use() {
     if (program) return glUseProgram(program);
 
-    const GLuint linking = glCreateProgram();
-    Attach(linking, GL_VERTEX_SHADER, kVertexSource, file);
-    Attach(linking, GL_FRAGMENT_SHADER, kFragmentPrelude + source, file);
-    glLinkProgram(linking);
-    GLint linked = 0;
-    glGetProgramiv(linking, GL_LINK_STATUS, &linked);
-    if (!linked) throw ContentError(file + " does not link");
-
-    program = linking;
+    if (*linked == 0) {
+        const GLuint linking = glCreateProgram();
+        Attach(linking, GL_VERTEX_SHADER, kVertexSource, file);
+        Attach(linking, GL_FRAGMENT_SHADER, kFragmentPrelude + source, file);
+        glLinkProgram(linking);
+        GLint status = 0;
+        glGetProgramiv(linking, GL_LINK_STATUS, &status);
+        if (!status) throw ContentError(file + " does not link");
+        *linked = linking;
+    }
+    // Every draw sets each parameter, so what another shader left in a shared program does not matter.
+    program = *linked;
     glUseProgram(program);
     matrixLocation = glGetUniformLocation(program, "toClip");
     unwrapLocation = glGetUniformLocation(program, "unwrap");

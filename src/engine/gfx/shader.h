@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ private:
     std::string source;
     std::string untintedName;
     unsigned program = 0;
+    /// Shared by the shaders whose source is the same, which differ only in how they blend, and so need one program.
+    std::shared_ptr<unsigned> linked = std::make_shared<unsigned>(0);
 };
 
 }  // namespace holeshot

@@ -74,6 +74,7 @@ TexturePtr Texture::Create(Bitmap pixels) {
 
 TexturePtr Texture::FromFile(std::string pngPath, std::string name, std::shared_ptr<PictureDecoder> decoder) {
     auto texture = std::make_shared<Texture>();
+    texture->file = pngPath;
     texture->path = std::move(pngPath);
     texture->name = std::move(name);
     texture->decoder = std::move(decoder);
@@ -152,6 +153,18 @@ void Texture::Write(Bitmap pixels, Vec2i at) {
     NewVersion();
 }
 
+bool Texture::Forget() const {
+    if (file.empty() || changed || !path.empty() || decoding.valid()) return false;
+    if (handle != 0 && !context.expired()) glDeleteTextures(1, &handle);
+    handle = 0;
+    patches.clear();
+    path = file;
+    CountHeldBytes();
+    return true;
+}
+
+void Texture::BeginUseRound() { ++useRound; }
+
 int Texture::LiveCount() { return liveCount; }
 
 int64_t Texture::LiveBytes() { return liveBytes; }
@@ -165,9 +178,13 @@ void Texture::CountHeldBytes() const {
     heldBytes = bytes;
 }
 
-void Texture::NewVersion() const { version = ++versions; }
+void Texture::NewVersion() const {
+    version = ++versions;
+    changed = true;
+}
 
 unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
+    MarkUsed();
     ReadPixels();
     const bool isNew = handle == 0;
     if (isNew) glGenTextures(1, &handle);

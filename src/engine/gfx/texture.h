@@ -52,6 +52,16 @@ public:
     /// The pixels of that file, read elsewhere, so that its first use reads nothing. Ignored once it has been read.
     void TakeFilePixels(Bitmap pixels) const;
 
+    /// Lets go of the pixels of a picture that has been read from its file and not changed since, on both sides, to be
+    /// read again when it is next needed. False when it holds anything else.
+    bool Forget() const;
+
+    /// Pictures count their use in rounds, one between each look over what they hold and the next.
+    static void BeginUseRound();
+    /// Whether it has been drawn with, or asked for, this round.
+    bool UsedThisRound() const { return usedInRound == useRound; }
+    void MarkUsed() const { usedInRound = useRound; }
+
     /// How many exist, for finding leaks.
     static int LiveCount();
     /// What the pixels of all of them take, on the graphics side and read but not yet sent there.
@@ -88,7 +98,14 @@ private:
     /// After its storage or its waiting pixels change.
     void CountHeldBytes() const;
 
+    static inline uint64_t useRound = 0;
+
     mutable std::string path;
+    /// The file that it was read from, kept to read it again once forgotten; empty for one made in memory.
+    std::string file;
+    /// Written or drawn into since it was read.
+    mutable bool changed = false;
+    mutable uint64_t usedInRound = 0;
     std::shared_ptr<PictureDecoder> decoder;
     mutable PictureDecoder::Result decoding;
     mutable Vec2i size{0};

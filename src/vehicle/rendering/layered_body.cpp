@@ -85,8 +85,10 @@ void LayeredBody::BakeLayers() {
         MaterialPtr& bake = this->*pass.material;
         if (!bake) bake = graphics.CreateMaterial(pass.usualShader);
         TexturePtr& output = texOutput.*pass.map;
-        output = DestroyAndRegen(output);
-        if (pass.map == &VehicleTextures::cut) continue;
+        const bool isCut = pass.map == &VehicleTextures::cut;
+        // A body with nothing cut out shows the shader's own value, which cuts nothing, rather than a blank map.
+        output = isCut && !cutFront && !cutRear ? nullptr : DestroyAndRegen(output);
+        if (isCut) continue;
         for (const VehicleTextures& layer : textureList) {
             if (layer.enabled && layer.*pass.map) BakeLayer(graphics, *bake, layer.*pass.map, layer.offset, *output);
         }
