@@ -218,6 +218,28 @@ TEST_F(GraphicsTest, AKeptPictureLooksAsDrawnAndFollowsWhatItReads) {
     EXPECT_GT(Difference(repainted, drawnThenKept("after its texture")), 40);
 }
 
+TEST_F(GraphicsTest, MorePicturesKeptInOneFrameThanOneCanvasHoldsEachLookAsDrawn) {
+    const auto noise = [&] {
+        Bitmap pixels(256, 128);
+        for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
+        return Texture::Create(pixels);
+    };
+    constexpr int kCars = 12;
+    for (int i = 0; i < kCars; ++i) {
+        const MaterialPtr body = engine.graphics.CreateMaterial("Shader Graphs/vehicleLit");
+        for (const char* map : {"_DiffuseTexture", "_NormalTexture", "_MaskTexture"}) body->SetTexture(map, noise());
+        const Vec3 at{static_cast<float>(i % 4) * 1.5f - 2.25f, static_cast<float>(i / 4) * 1.2f + 0.8f, 0};
+        scene.Add("Car", at).Add<MeshRenderer>(Mesh::Upright({1, 1}), body);
+    }
+    Frames();
+    const Bitmap drawn = engine.Screenshot();
+    const int textures = Texture::LiveCount();
+    // Painted once they have held still, and shown from then on, resampled where they stand off the pixels' centres.
+    for (int i = 0; i < 2; ++i) engine.Screenshot();
+    EXPECT_GT(Texture::LiveCount(), textures + kCars - 1) << "every car is kept";
+    EXPECT_LE(Difference(drawn, engine.Screenshot()), 12);
+}
+
 TEST_F(GraphicsTest, AKeptPictureOfAShaderThatIgnoresItsPlaceMovesWithItsTriangles) {
     const auto noise = [&] {
         Bitmap pixels(256, 128);
@@ -306,6 +328,33 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_EQ(changed([&] { wall->Write(Bitmap(4, 4, kGreenPixel)); }, {-2, 2, 0}), kGreenPixel);
     // Beyond the wall's end, where the wall was on the screen before.
     EXPECT_EQ(changed([&] { camera.GetObject().SetPosition({-5, 2, -10}); }, {-7, 2, 5}), kBlackPixel);
+}
+
+TEST_F(GraphicsTest, ACameraThatTakesAnothersPlaceKeepsItsStartInThePictureLeftAndAnUntakenOneGoes) {
+    engine.graphics.SetRenderScale(0.5f);
+    const TexturePtr wall = Texture::Create(Bitmap(4, 4, kRedPixel));
+    scene.Add("Wall", {0, 2, 5}).Add<MeshRenderer>(Mesh::Upright({12, 12}), sprite, wall);
+    const auto seenAt = [&](const Camera& from, Vec3 point) {
+        Frames();
+        const Vec2i at = from.WorldToScreenPoint(point);
+        return engine.Screenshot().At(at.x, at.y);
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(seenAt(camera, {0, 2, 5}), kRedPixel);
+    const int textures = Texture::LiveCount();
+
+    camera.GetObject().Destroy();
+    wall->Write(Bitmap(4, 4, kGreenPixel));
+    const Camera& next = scene.Add("Next camera", {1, 2, -10}).Add<Camera>();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(seenAt(next, {1, 2, 5}), kGreenPixel) << "frame " << i;
+    EXPECT_EQ(Texture::LiveCount(), textures) << "the first camera's picture is kept by the next";
+
+    // A second of frames drawn without a camera that could take it.
+    next.GetObject().Destroy();
+    Frames();
+    for (int i = 0; i < 30; ++i) engine.Draw();
+    EXPECT_EQ(Texture::LiveCount(), textures);
+    for (int i = 0; i < 31; ++i) engine.Draw();
+    EXPECT_EQ(Texture::LiveCount(), textures - 1);
 }
 
 TEST_F(GraphicsTest, ShadersThatDifferOnlyInTheirBlendEachBlendAsTheySay) {
