@@ -218,26 +218,38 @@ TEST_F(GraphicsTest, AKeptPictureLooksAsDrawnAndFollowsWhatItReads) {
     EXPECT_GT(Difference(repainted, drawnThenKept("after its texture")), 40);
 }
 
-TEST_F(GraphicsTest, MorePicturesKeptInOneFrameThanOneCanvasHoldsEachLookAsDrawn) {
-    const auto noise = [&] {
-        Bitmap pixels(256, 128);
+TEST_F(GraphicsTest, PicturesUnwrappedTogetherComeOutAsEachAlone) {
+    const auto noise = [&](Vec2i size) {
+        Bitmap pixels(size.x, size.y);
         for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
         return Texture::Create(pixels);
     };
-    constexpr int kCars = 12;
-    for (int i = 0; i < kCars; ++i) {
-        const MaterialPtr body = engine.graphics.CreateMaterial("Shader Graphs/vehicleLit");
-        for (const char* map : {"_DiffuseTexture", "_NormalTexture", "_MaskTexture"}) body->SetTexture(map, noise());
-        const Vec3 at{static_cast<float>(i % 4) * 1.5f - 2.25f, static_cast<float>(i / 4) * 1.2f + 0.8f, 0};
-        scene.Add("Car", at).Add<MeshRenderer>(Mesh::Upright({1, 1}), body);
+    // More than one canvas holds, of two sizes, so that some share a row and some wait for the next canvas. Each reads
+    // maps of its own size, texel for texel, which no rounding can tell apart.
+    std::vector<MaterialPtr> looks;
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < 12; ++i) {
+        const bool body = i % 3 != 2;
+        const Vec2i size = body ? Vec2i(256, 128) : Vec2i(160, 96);
+        looks.push_back(engine.graphics.CreateMaterial(body ? "Shader Graphs/vehicleLit" : "Shader Graphs/wheelWell"));
+        for (const char* map : {"_DiffuseTexture", "_NormalTexture", "_MaskTexture", "_WellDiffuse"}) {
+            looks.back()->SetTexture(map, noise(size));
+        }
+        pictures.push_back(Texture::Create(size.x, size.y));
     }
-    Frames();
-    const Bitmap drawn = engine.Screenshot();
-    const int textures = Texture::LiveCount();
-    // Painted once they have held still, and shown from then on, resampled where they stand off the pixels' centres.
-    for (int i = 0; i < 2; ++i) engine.Screenshot();
-    EXPECT_GT(Texture::LiveCount(), textures + kCars - 1) << "every car is kept";
-    EXPECT_LE(Difference(drawn, engine.Screenshot()), 12);
+    const auto unwrap = [&](int i) {
+        DrawList list;
+        list.With({looks[i].get()}).AddQuad({0, 0, 0}, kRight, kUp);
+        engine.graphics.Unwrap(list, pictures[i]);
+    };
+    for (int i = 0; i < std::ssize(pictures); ++i) unwrap(i);
+    std::vector<Bitmap> together;
+    for (const TexturePtr& picture : pictures) together.push_back(engine.graphics.Read(picture.get()));
+    for (int i = 0; i < std::ssize(pictures); ++i) {
+        unwrap(i);
+        EXPECT_TRUE(engine.graphics.Read(pictures[i].get()) == together[i]) << "picture " << i;
+        EXPECT_GT(Difference(together[i], Bitmap(together[i].Width(), together[i].Height())), 40) << "picture " << i;
+    }
 }
 
 TEST_F(GraphicsTest, AKeptPictureOfAShaderThatIgnoresItsPlaceMovesWithItsTriangles) {

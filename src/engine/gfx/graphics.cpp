@@ -139,8 +139,16 @@ void Graphics::Unwrap(const DrawList& list, const TexturePtr& target) {
         Submit(list, glm::mat4(1), *unwrapping, 0, SIZE_MAX);
     }
     unwrapping.reset();
+    if (std::exchange(unwrappedInFrame, clock.FrameCount()) != clock.FrameCount()) unwrappedTexels = 0;
+    unwrappedTexels += size.x * size.y;
     nextAt.x += size.x;
     rowHeight = std::max(rowHeight, size.y);
+}
+
+bool Graphics::MayUnwrap(Vec2i size) const {
+    // About what the software renderer paints in a third of a floor, spread over its threads.
+    constexpr int kTexelsAFrame = 160 * 1024;
+    return unwrappedInFrame != clock.FrameCount() || unwrappedTexels + size.x * size.y <= kTexelsAFrame;
 }
 
 void Graphics::CopyUnwrapped() {

@@ -46,6 +46,9 @@ public:
     /// what their shader works out for each texel can be kept and shown again. What the target held is replaced, by
     /// the next draw, clear, copy or read of anything: the pictures painted until then are copied into place together.
     void Unwrap(const DrawList& list, const TexturePtr& target);
+    /// Whether a picture of that size can still be unwrapped this frame: a scene's worth painted in one frame would
+    /// make it stand out, so they are spread over the first few. The first of a frame always can.
+    bool MayUnwrap(Vec2i size) const;
     /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds. Its
     /// textures count as used.
     std::vector<uint64_t> Inputs(const DrawList::Look& look) const;
@@ -96,6 +99,8 @@ private:
     /// Where the next picture goes on the canvas: along a row as high as the highest picture in it.
     Vec2i nextAt{0};
     int rowHeight = 0;
+    int64_t unwrappedInFrame = -1;
+    int unwrappedTexels = 0;
     std::vector<std::pair<Vec4, TexturePtr>> plainTextures;
     /// Textures watch it, to know whether there is still a context to release them in.
     std::shared_ptr<void> context;

@@ -249,7 +249,8 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
     // step leaves what follows the wheels as it was, so only two such frames running are taken as lasting.
     const Vec2i size = renderer.material->GetShader().keptSize;
     const bool lasting = still || kept.unchangedFrames >= 2;
-    if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y)) {
+    if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y) &&
+        graphics.MayUnwrap(size)) {
         if (!kept.picture || kept.picture->Size() != size) kept.picture = Texture::Create(size.x, size.y);
         graphics.Unwrap(scratch, kept.picture);
         kept.painted = true;
