@@ -146,7 +146,7 @@ void Graphics::Unwrap(const DrawList& list, const TexturePtr& target) {
 }
 
 bool Graphics::MayUnwrap(Vec2i size) const {
-    // About what the software renderer paints in a third of a floor, spread over its threads.
+    // A car's pictures fit in one frame; the meet's parked cars take five or so.
     constexpr int kTexelsAFrame = 160 * 1024;
     return unwrappedInFrame != clock.FrameCount() || unwrappedTexels + size.x * size.y <= kTexelsAFrame;
 }
