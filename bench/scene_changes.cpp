@@ -40,7 +40,8 @@ int main() {
             session->GetGame().loader.LoadScene(scene);
             session->Frames(2);
         }));
-        // The two frames of the load count in the first second too.
+        // The load's two frames are its time above: counted again here, the slower of them would be the second's p99
+        // and hide how the scene plays once it shows. The rest of the second is the scene's own.
         session->TakeStats();
         session->Frames(playtest::Session::kFramesPerSecond - 2);
         std::istringstream stats(session->TakeStats());

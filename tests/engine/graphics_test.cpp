@@ -218,6 +218,40 @@ TEST_F(GraphicsTest, AKeptPictureLooksAsDrawnAndFollowsWhatItReads) {
     EXPECT_GT(Difference(repainted, drawnThenKept("after its texture")), 40);
 }
 
+TEST_F(GraphicsTest, PicturesUnwrappedTogetherComeOutAsEachAlone) {
+    const auto noise = [&](Vec2i size) {
+        Bitmap pixels(size.x, size.y);
+        for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
+        return Texture::Create(pixels);
+    };
+    // More than one canvas holds, of two sizes, so that some share a row and some wait for the next canvas. Each reads
+    // maps of its own size, texel for texel, which no rounding can tell apart.
+    std::vector<MaterialPtr> looks;
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < 12; ++i) {
+        const bool body = i % 3 != 2;
+        const Vec2i size = body ? Vec2i(256, 128) : Vec2i(160, 96);
+        looks.push_back(engine.graphics.CreateMaterial(body ? "Shader Graphs/vehicleLit" : "Shader Graphs/wheelWell"));
+        for (const char* map : {"_DiffuseTexture", "_NormalTexture", "_MaskTexture", "_WellDiffuse"}) {
+            looks.back()->SetTexture(map, noise(size));
+        }
+        pictures.push_back(Texture::Create(size.x, size.y));
+    }
+    const auto unwrap = [&](int i) {
+        DrawList list;
+        list.With({looks[i].get()}).AddQuad({0, 0, 0}, kRight, kUp);
+        engine.graphics.Unwrap(list, pictures[i]);
+    };
+    for (int i = 0; i < std::ssize(pictures); ++i) unwrap(i);
+    std::vector<Bitmap> together;
+    for (const TexturePtr& picture : pictures) together.push_back(engine.graphics.Read(picture.get()));
+    for (int i = 0; i < std::ssize(pictures); ++i) {
+        unwrap(i);
+        EXPECT_TRUE(engine.graphics.Read(pictures[i].get()) == together[i]) << "picture " << i;
+        EXPECT_GT(Difference(together[i], Bitmap(together[i].Width(), together[i].Height())), 40) << "picture " << i;
+    }
+}
+
 TEST_F(GraphicsTest, AKeptPictureOfAShaderThatIgnoresItsPlaceMovesWithItsTriangles) {
     const auto noise = [&] {
         Bitmap pixels(256, 128);
@@ -306,6 +340,33 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_EQ(changed([&] { wall->Write(Bitmap(4, 4, kGreenPixel)); }, {-2, 2, 0}), kGreenPixel);
     // Beyond the wall's end, where the wall was on the screen before.
     EXPECT_EQ(changed([&] { camera.GetObject().SetPosition({-5, 2, -10}); }, {-7, 2, 5}), kBlackPixel);
+}
+
+TEST_F(GraphicsTest, ACameraThatTakesAnothersPlaceKeepsItsStartInThePictureLeftAndAnUntakenOneGoes) {
+    engine.graphics.SetRenderScale(0.5f);
+    const TexturePtr wall = Texture::Create(Bitmap(4, 4, kRedPixel));
+    scene.Add("Wall", {0, 2, 5}).Add<MeshRenderer>(Mesh::Upright({12, 12}), sprite, wall);
+    const auto seenAt = [&](const Camera& from, Vec3 point) {
+        Frames();
+        const Vec2i at = from.WorldToScreenPoint(point);
+        return engine.Screenshot().At(at.x, at.y);
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(seenAt(camera, {0, 2, 5}), kRedPixel);
+    const int textures = Texture::LiveCount();
+
+    camera.GetObject().Destroy();
+    wall->Write(Bitmap(4, 4, kGreenPixel));
+    const Camera& next = scene.Add("Next camera", {1, 2, -10}).Add<Camera>();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(seenAt(next, {1, 2, 5}), kGreenPixel) << "frame " << i;
+    EXPECT_EQ(Texture::LiveCount(), textures) << "the first camera's picture is kept by the next";
+
+    // A second of frames drawn without a camera that could take it.
+    next.GetObject().Destroy();
+    Frames();
+    for (int i = 0; i < 30; ++i) engine.Draw();
+    EXPECT_EQ(Texture::LiveCount(), textures);
+    for (int i = 0; i < 31; ++i) engine.Draw();
+    EXPECT_EQ(Texture::LiveCount(), textures - 1);
 }
 
 TEST_F(GraphicsTest, ShadersThatDifferOnlyInTheirBlendEachBlendAsTheySay) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <bit>
 #include <fmt/core.h>
+#include <utility>
 
 #include "engine/base/data_node.h"
 
@@ -56,6 +57,7 @@ bool Graphics::CompileNext() {
 }
 
 void Graphics::Clear(Texture* target, Color color) {
+    CopyUnwrapped();
     Aim(GL_DRAW_FRAMEBUFFER, target);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -68,6 +70,7 @@ void Graphics::Blit(const Material& material, Texture* target) {
 }
 
 void Graphics::Copy(const Texture& source, Texture* target) {
+    CopyUnwrapped();
     const Vec2i from = Aim(GL_READ_FRAMEBUFFER, &source), to = Aim(GL_DRAW_FRAMEBUFFER, target);
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, from == to ? GL_NEAREST : GL_LINEAR);
 }
@@ -83,6 +86,7 @@ void Graphics::Stretch(const Texture& source, Texture* target) {
 }
 
 Bitmap Graphics::Read(const Texture* source) {
+    CopyUnwrapped();
     const Vec2i size = Aim(GL_READ_FRAMEBUFFER, source);
     Bitmap pixels(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
@@ -92,11 +96,16 @@ Bitmap Graphics::Read(const Texture* source) {
 }
 
 void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* target, size_t first, size_t last) {
+    if (list.mesh.vertices.empty() || first >= std::min(last, list.batches.size())) return;
+    CopyUnwrapped();
+    Submit(list, toClip, {Vec2(0), Vec2(Aim(GL_DRAW_FRAMEBUFFER, target))}, first, last);
+}
+
+void Graphics::Submit(const DrawList& list, const glm::mat4& toClip, Rect viewport, size_t first, size_t last) {
     const auto& vertices = list.mesh.vertices;
     last = std::min(last, list.batches.size());
-    if (vertices.empty() || first >= last) return;
-    const Vec2i size = Aim(GL_DRAW_FRAMEBUFFER, target);
-    glViewport(0, 0, size.x, size.y);
+    const Vec2i corner(viewport.min), size(viewport.Size());
+    glViewport(corner.x, corner.y, size.x, size.y);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     for (size_t i = first; i < last; ++i) {
         const auto& [look, from] = list.batches[i];
@@ -108,15 +117,66 @@ void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* targ
     SetClip(std::nullopt);
 }
 
-void Graphics::Unwrap(const DrawList& list, Texture& target) {
-    auto canvas =
-        std::ranges::find_if(canvases, [&](const TexturePtr& known) { return known->Size() == target.Size(); });
-    if (canvas == canvases.end()) canvas = canvases.insert(canvas, Texture::Create(target.Width(), target.Height()));
-    Clear(canvas->get(), kClear);
-    unwrapping = true;
-    Draw(list, glm::mat4(1), canvas->get());
-    unwrapping = false;
-    Copy(**canvas, &target);
+void Graphics::Unwrap(const DrawList& list, const TexturePtr& target) {
+    // Room for a scene's worth of car pictures, so that its first frame waits for the renderer once or twice.
+    constexpr Vec2i kCanvasSize{512, 512};
+    if (ReadsUnwrapped(list)) CopyUnwrapped();
+    const Vec2i size = target->Size();
+    if (!canvas || glm::any(glm::greaterThan(size, canvas->Size()))) {
+        CopyUnwrapped();
+        const Vec2i room = glm::max(canvas ? canvas->Size() : kCanvasSize, size);
+        canvas = Texture::Create(room.x, room.y);
+    }
+    if (nextAt.x + size.x > canvas->Width()) nextAt = Vec2i(0, nextAt.y + std::exchange(rowHeight, 0));
+    if (nextAt.y + size.y > canvas->Height()) CopyUnwrapped();
+    if (unwrapped.empty()) Clear(canvas.get(), kClear);
+
+    target->NewVersion();
+    unwrapped.push_back({target, nextAt});
+    unwrapping = Rect{Vec2(nextAt), Vec2(nextAt + size)};
+    if (!list.mesh.vertices.empty()) {
+        Attach(GL_DRAW_FRAMEBUFFER, canvas.get());
+        Submit(list, glm::mat4(1), *unwrapping, 0, SIZE_MAX);
+    }
+    unwrapping.reset();
+    if (std::exchange(unwrappedInFrame, clock.FrameCount()) != clock.FrameCount()) unwrappedTexels = 0;
+    unwrappedTexels += size.x * size.y;
+    nextAt.x += size.x;
+    rowHeight = std::max(rowHeight, size.y);
+}
+
+bool Graphics::MayUnwrap(Vec2i size) const {
+    // A car's pictures fit in one frame; the meet's parked cars take five or so.
+    constexpr int kTexelsAFrame = 160 * 1024;
+    return unwrappedInFrame != clock.FrameCount() || unwrappedTexels + size.x * size.y <= kTexelsAFrame;
+}
+
+void Graphics::CopyUnwrapped() {
+    for (const auto& [target, at] : unwrapped) {
+        Attach(GL_READ_FRAMEBUFFER, canvas.get());
+        const Vec2i size = Attach(GL_DRAW_FRAMEBUFFER, target.get());
+        glBlitFramebuffer(at.x, at.y, at.x + size.x, at.y + size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    unwrapped.clear();
+    nextAt = {0, 0};
+    rowHeight = 0;
+}
+
+bool Graphics::ReadsUnwrapped(const DrawList& list) const {
+    const auto isUnwrapped = [&](const Texture* texture) {
+        return texture &&
+               std::ranges::any_of(unwrapped, [&](const Unwrapped& one) { return one.target.get() == texture; });
+    };
+    if (unwrapped.empty()) return false;
+    return std::ranges::any_of(list.batches, [&](const DrawList::Batch& batch) {
+        const DrawList::Look& look = batch.look;
+        if (isUnwrapped(look.texture)) return true;
+        return std::ranges::any_of(look.material->GetShader().uniforms, [&](const Shader::Uniform& uniform) {
+            const Material::Value* value = look.material->Find(uniform.name);
+            return uniform.type == Shader::Uniform::Type::Texture && value && isUnwrapped(value->texture.get());
+        });
+    });
 }
 
 std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
@@ -143,6 +203,7 @@ std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
 }
 
 void Graphics::Finish() {
+    CopyUnwrapped();
     if (context) glFinish();
 }
 
@@ -173,12 +234,16 @@ void Graphics::Prepare() {
 }
 
 Vec2i Graphics::Aim(unsigned binding, const Texture* target) {
+    if (target && binding == GL_DRAW_FRAMEBUFFER) target->NewVersion();
+    return Attach(binding, target);
+}
+
+Vec2i Graphics::Attach(unsigned binding, const Texture* target) {
     Prepare();
     if (!target) {
         glBindFramebuffer(binding, 0);
         return ScreenSize();
     }
-    if (binding == GL_DRAW_FRAMEBUFFER) target->NewVersion();
     glBindFramebuffer(binding, binding == GL_READ_FRAMEBUFFER ? readFramebuffer : drawFramebuffer);
     glFramebufferTexture2D(binding, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->Bind(context), 0);
     return target->Size();
@@ -199,9 +264,10 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
     Shader& shader = untinted ? *look.material->GetShader().untinted : look.material->GetShader();
     Use(shader);
     SetBlend(shader.blend);
-    SetClip(look.clip);
+    // What strays outside a picture's texels must not paint its neighbours on the canvas.
+    SetClip(unwrapping ? unwrapping : look.clip);
     glUniformMatrix4fv(shader.matrixLocation, 1, GL_FALSE, &toClip[0][0]);
-    glUniform1i(shader.unwrapLocation, unwrapping);
+    glUniform1i(shader.unwrapLocation, unwrapping.has_value());
 
     int unit = 0;
     for (const auto& [name, type, fallback, location] : shader.uniforms) {

@@ -43,8 +43,12 @@ public:
     /// The batches from `first` up to `last`, or all of them.
     void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target, size_t first = 0, size_t last = SIZE_MAX);
     /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
-    /// what their shader works out for each texel can be kept and shown again. What the target held is replaced.
-    void Unwrap(const DrawList& list, Texture& target);
+    /// what their shader works out for each texel can be kept and shown again. What the target held is replaced, by
+    /// the next draw, clear, copy or read of anything: the pictures painted until then are copied into place together.
+    void Unwrap(const DrawList& list, const TexturePtr& target);
+    /// Whether a picture of that size can still be unwrapped this frame: a scene's worth painted in one frame would
+    /// make it stand out, so they are spread over the first few. The first of a frame always can.
+    bool MayUnwrap(Vec2i size) const;
     /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds. Its
     /// textures count as used.
     std::vector<uint64_t> Inputs(const DrawList::Look& look) const;
@@ -62,8 +66,15 @@ public:
 
 private:
     void Prepare();
-    /// Gives the target's size.
+    /// Gives the target's size. A target to draw into takes a new version.
     Vec2i Aim(unsigned binding, const Texture* target);
+    /// The same, leaving the version as it is.
+    Vec2i Attach(unsigned binding, const Texture* target);
+    /// Draws into what is aimed at, within the viewport.
+    void Submit(const DrawList& list, const glm::mat4& toClip, Rect viewport, size_t first, size_t last);
+    /// Puts the pictures unwrapped on the canvas in their places.
+    void CopyUnwrapped();
+    bool ReadsUnwrapped(const DrawList& list) const;
     /// Whether the look's untinted stand-in would draw these the same.
     bool IsUntinted(const DrawList::Look& look, std::span<const Vertex> vertices) const;
     void Apply(const DrawList::Look& look, const glm::mat4& toClip, bool untinted);
@@ -76,16 +87,28 @@ private:
     std::map<std::string, Shader, std::less<>> shaders;
     std::map<std::string, MaterialPtr> sharedMaterials;
     MaterialPtr stretch;
-    /// Pictures are unwrapped on these and copied: the software renderer holds up every later draw that reads a picture
-    /// that triangles were drawn into, but not one that was copied there.
-    std::vector<TexturePtr> canvases;
+    /// Pictures are unwrapped side by side on it and copied from it: the software renderer holds up every later draw
+    /// that reads a picture that triangles were drawn into, but not one that was copied there. Copying them together
+    /// waits for the renderer once, where a copy after each would wait for each.
+    TexturePtr canvas;
+    struct Unwrapped {
+        TexturePtr target;
+        Vec2i at;
+    };
+    std::vector<Unwrapped> unwrapped;
+    /// Where the next picture goes on the canvas: along a row as high as the highest picture in it.
+    Vec2i nextAt{0};
+    int rowHeight = 0;
+    int64_t unwrappedInFrame = -1;
+    int unwrappedTexels = 0;
     std::vector<std::pair<Vec4, TexturePtr>> plainTextures;
     /// Textures watch it, to know whether there is still a context to release them in.
     std::shared_ptr<void> context;
     unsigned readFramebuffer = 0;
     unsigned drawFramebuffer = 0;
     unsigned nearestSampler = 0;
-    bool unwrapping = false;
+    /// The canvas's part that the picture being unwrapped is painted on.
+    std::optional<Rect> unwrapping;
     /// The frame of the last compile while the driver still holds what compiling needs, or -1 once let go.
     int64_t compiledInFrame = -1;
     float renderScale = 1;

@@ -109,6 +109,11 @@ void Stage::DrawAll() {
         scaledScreen->screenOrder = true;
     }
 
+    // A picture that only this list holds is free, its camera gone; one that no camera takes within a second goes too.
+    constexpr int kSpareFrames = 60;
+    for (auto& [picture, unused] : startPictures) unused = picture.use_count() == 1 ? unused + 1 : 0;
+    std::erase_if(startPictures, [](const SparePicture& spare) { return spare.unused > kSpareFrames; });
+
     std::ranges::stable_sort(cameras, {},
                              [](const Camera* camera) { return std::tuple(!camera->target, camera->order); });
     for (const Camera* camera : cameras) Draw(*camera, camera->target ? camera->target.get() : scaledScreen.get());
@@ -200,14 +205,23 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
     // Batches that drew the same two frames running are likely to go on doing so.
     kept.held = still;
     if (still == 0) return 0;
-    if (!kept.picture || kept.picture->Size() != target->Size()) {
-        kept.picture = Texture::Create(target->Width(), target->Height());
-        // Copied to and fro as it stands.
-        kept.picture->screenOrder = target->screenOrder;
-    }
+    if (!kept.picture || kept.picture->Size() != target->Size()) kept.picture = StartPicture(*target);
     graphics.Draw(list, toClip, target, from, still);
     graphics.Copy(*target, kept.picture.get());
     return still;
+}
+
+TexturePtr Stage::StartPicture(const Texture& target) {
+    for (auto& [picture, unused] : startPictures) {
+        if (unused > 0 && picture->Size() == target.Size() && picture->screenOrder == target.screenOrder) {
+            unused = 0;
+            return picture;
+        }
+    }
+    TexturePtr& picture = startPictures.emplace_back(Texture::Create(target.Width(), target.Height()), 0).picture;
+    // Copied to and fro as it stands.
+    picture->screenOrder = target.screenOrder;
+    return picture;
 }
 
 void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye, const glm::mat4& toClip,
@@ -235,9 +249,10 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
     // step leaves what follows the wheels as it was, so only two such frames running are taken as lasting.
     const Vec2i size = renderer.material->GetShader().keptSize;
     const bool lasting = still || kept.unchangedFrames >= 2;
-    if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y)) {
+    if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y) &&
+        graphics.MayUnwrap(size)) {
         if (!kept.picture || kept.picture->Size() != size) kept.picture = Texture::Create(size.x, size.y);
-        graphics.Unwrap(scratch, *kept.picture);
+        graphics.Unwrap(scratch, kept.picture);
         kept.painted = true;
     }
     const std::vector<Vertex>& now = scratch.mesh.vertices;

@@ -29,12 +29,22 @@ private:
     /// Clears the target and draws the first batches of the list: those that drew the same the frame before are kept
     /// as a picture, and shown from it while they go on doing so. Gives how many batches it drew.
     size_t DrawStart(const Camera& camera, Texture* target, const glm::mat4& toClip);
+    /// A picture the size of the target for a camera to keep its start in, one that a camera before it left if it can.
+    TexturePtr StartPicture(const Texture& target);
 
     Graphics& graphics;
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
     DrawList list;
     TexturePtr scaledScreen;
+    /// Every camera's kept start, kept on for the next camera when that one goes: the software renderer takes several
+    /// ms over the first copy into a new picture of the screen's size, which the first second of every scene would pay.
+    struct SparePicture {
+        TexturePtr picture;
+        /// Frames running that no camera has held it.
+        int unused;
+    };
+    std::vector<SparePicture> startPictures;
     MaterialPtr showKept;
     DrawList scratch;
 };
