@@ -47,6 +47,8 @@ int main() {
             if (frame % perDraw == 0) session.GetEngine().Draw();
         }
         session.GetEngine().graphics.Finish();
+        // The session keeps each frame's time for the next `stats`, half a MB over the drive that is the bench's own.
+        session.TakeStats();
     };
     Run(session, "tap Start\ntap Accept\nuntil Skip", "new player");
     // As the game does in its first frames: a shader first met late in the tour, such as a parked car's at the meet,

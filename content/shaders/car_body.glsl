@@ -1,4 +1,8 @@
-// Needs kLiveryShading: how much of the light's shading falls on a livery.
+// Needs _LiveryShading: how much of the light's shading falls on a livery. A parameter, so that the road's and the
+// paint booth's bodies share one program.
+// An avatar's texture is a sheet of frames. Its quad shows the first, and this slides it along by whole pixels.
+uniform float _FrameOffset = 0.0;
+#define uv (uv + vec2(floor(_FrameOffset * 256.0 + 0.5) / 256.0, 0.0))
 #include "car_maps.glsl"
 #include "lamp_streak.glsl"
 #include "car_coat.glsl"
@@ -36,11 +40,11 @@ vec3 Paint(vec2 normal, vec4 livery) {
     color *= mix(vec3(1.0), sky ? vec3(0.6, 0.8, 1.0) + (tone - 0.5) * vec3(0.8, 0.4, 0.0) : vec3(1.1, 0.9, 0.8), mirror);
     color = mix(color, _Recoat.rgb * (0.2 + 0.95 * tone), _RecoatStrength);
     color = Pearled(color, length(normal), tone);
-    color = mix(color, livery.rgb * mix(vec3(0.36, 0.36, 0.46), vec3(1.0), mix(1.0, tone, kLiveryShading)), livery.a);
+    color = mix(color, livery.rgb * mix(vec3(0.36, 0.36, 0.46), vec3(1.0), mix(1.0, tone, _LiveryShading)), livery.a);
 
     float glint = normal.y > 0.53 ? 0.6 : normal.y > 0.3 ? 0.12 : 0.0;
     glint += sky ? Streak(620.0, 30.0) * gloss * 0.22 : 0.0;
-    return mix(color, kSky, glint * _Highlight * mix(1.0, kLiveryShading, livery.a));
+    return mix(color, kSky, glint * _Highlight * mix(1.0, _LiveryShading, livery.a));
 }
 
 void main() {

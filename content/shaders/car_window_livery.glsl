@@ -1,4 +1,5 @@
-// Needs kFilm: how much of a livery shows on glass.
+// Needs _Film: how much of a livery shows on glass, a parameter so that the road's and the paint booth's glass
+// share one program.
 #include "car_maps.glsl"
 #include "lamp_streak.glsl"
 uniform sampler2D _LiveryTexture;
@@ -10,5 +11,5 @@ void main() {
     if (shown == 0.0) discard;
     float sheen = texture(_LiveryGloss, uv).r * Streak(46.0, 9.0) * 0.2;
     vec3 lit = livery.rgb * texture(_DiffuseTexture, uv).rgb * (0.3 + Light(texture(_NormalTexture, uv).xy * 2.0 - 1.0) * 0.7);
-    fragment = vec4(mix(lit, kSky, sheen), shown * kFilm) * tint;
+    fragment = vec4(mix(lit, kSky, sheen), shown * _Film) * tint;
 }

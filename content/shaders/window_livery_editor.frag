@@ -1,5 +1,5 @@
 #pragma name "Shader Graphs/windowLiveryEditor"
 #pragma keep 256 128
 // Stronger than on the road, so that the painter sees each stroke.
-const float kFilm = 0.8;
+uniform float _Film = 0.8;
 #include "car_window_livery.glsl"

@@ -390,6 +390,36 @@ TEST_F(GraphicsTest, ShadersThatDifferOnlyInTheirBlendEachBlendAsTheySay) {
     }
 }
 
+TEST_F(GraphicsTest, ShadersOfTheSameCodeShareOneProgramAndKeepTheirOwnValues) {
+    WriteFile(folder / "dim.frag",
+              "#pragma name \"Dim\"\n// Dim.\nuniform float _Level = 0.25;\nvoid main() { fragment = vec4(_Level); }");
+    WriteFile(folder / "bright.frag",
+              "#pragma name \"Bright\"\n#pragma blend opaque\n\n// Bright, and said at more length.\n"
+              "uniform float _Level = 0.75;\n\nvoid main() { fragment = vec4(_Level); }  // the same");
+    WriteFile(folder / "half.frag",
+              "#pragma name \"Half\"\nuniform float _Level = 0.25;\nvoid main() { fragment = vec4(_Level * 0.5); }");
+    // Readies the context to compile in.
+    engine.graphics.CompileNext();
+    auto shaders = Shader::LoadFolder(folder.Path());
+    for (auto& [name, shader] : shaders) shader.Use();
+    const Shader &dim = shaders.at("Dim"), &bright = shaders.at("Bright"), &half = shaders.at("Half");
+    EXPECT_EQ(dim.Program(), bright.Program());
+    EXPECT_NE(dim.Program(), half.Program());
+    // Every draw sets each parameter, so each shader still draws with its own value.
+    EXPECT_EQ(dim.uniforms.at(0).fallback.x, 0.25f);
+    EXPECT_EQ(bright.uniforms.at(0).fallback.x, 0.75f);
+    // The game's own: glass and bodies in the paint booth, and the interface's unfiltered reads.
+    for (const auto& [first, second] : {std::pair{"Shader Graphs/windowLiveryLit", "Shader Graphs/windowLiveryEditor"},
+                                        {"Shader Graphs/vehicleLit", "Shader Graphs/vehicleLitEditor"},
+                                        {"Interface", "Interface/Exact"},
+                                        {"Bake/Over", "Bake/Emission"}}) {
+        for (const char* name : {first, second}) engine.graphics.CreateMaterial(name)->GetShader().Use();
+        EXPECT_EQ(engine.graphics.CreateMaterial(first)->GetShader().Program(),
+                  engine.graphics.CreateMaterial(second)->GetShader().Program())
+            << first;
+    }
+}
+
 TEST_F(GraphicsTest, AShaderFirstDrawnAfterTheCompilerWasLetGoStillDraws) {
     const TexturePtr target = Texture::Create(4, 4);
     const MaterialPtr first = engine.graphics.CreateMaterial("Sprite/Opaque");

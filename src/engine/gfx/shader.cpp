@@ -62,6 +62,13 @@ Vec4 ParseFallback(std::string text) {
     return count == 1 ? Vec4(value.x) : value;
 }
 
+/// The code alone, without comments or blank lines, so that shaders which differ only in what they say about themselves
+/// share a program.
+std::string CodeOf(const std::string& source) {
+    static const std::regex kComment(R"(//[^\n]*)"), kBreaks(R"(\s*\n\s*)");
+    return std::regex_replace(std::regex_replace(source, kComment, ""), kBreaks, "\n");
+}
+
 void Attach(GLuint program, GLenum stage, const std::string& source, const std::string& file) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -94,7 +101,7 @@ std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string&
     }
     std::map<std::string, std::shared_ptr<unsigned>> programs;
     for (auto& [name, shader] : shaders) {
-        if (const auto [same, isNew] = programs.try_emplace(shader.source, shader.linked); !isNew)
+        if (const auto [same, isNew] = programs.try_emplace(CodeOf(shader.source), shader.linked); !isNew)
             shader.linked = same->second;
     }
     for (auto& [name, shader] : shaders) {

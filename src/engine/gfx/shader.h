@@ -30,6 +30,8 @@ public:
     /// Makes it the program in use. Throws ContentError when it does not compile.
     void Use();
     bool IsCompiled() const { return program != 0; }
+    /// The program that it shares with the shaders of the same code, once one of them has been used; 0 until then.
+    unsigned Program() const { return *linked; }
 
     std::string name;
     Blend blend = Blend::Alpha;
@@ -59,7 +61,8 @@ private:
     std::string source;
     std::string untintedName;
     unsigned program = 0;
-    /// Shared by the shaders whose source is the same, which differ only in how they blend, and so need one program.
+    /// Shared by the shaders whose code is the same, which differ only in how they blend, which texels they read or
+    /// their parameters' own values, and so need one program.
     std::shared_ptr<unsigned> linked = std::make_shared<unsigned>(0);
 };
 

@@ -30,7 +30,16 @@ private:
     Twin& TwinOf(const Component& component, const std::vector<OrientedBox>& boxes, int flags,
                  const btTransform& transform);
 
-    btDefaultCollisionConfiguration configuration;
+    /// Bullet's pools start with room for 4096 contacts, 4 MB written through at once; a scene here touches a few
+    /// dozen, and one past the pool is allocated on its own.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo sizes;
+        sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+        sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return sizes;
+    }
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
