@@ -172,13 +172,16 @@ void LayerBaker::CheckCanvasMaterial() {
         GetEngine().graphics.CreateMaterial("Shader Graphs/canvasLiveryEditor", "m_canvasMaterial (Instance)");
     canvasMaterial->SetTexture("_LiveryTexture", bakedLayersTexture.tex);
     canvasRender->material = canvasMaterial;
+    if (canvasEdgeRender) canvasEdgeRender->material = GetEngine().graphics.CreateMaterial("Livery/CanvasEdge");
     FitCanvas();
 }
 
 void LayerBaker::FitCanvas() {
-    if (canvasRender && canvasMaterial)
-        canvasRender->SetMesh(
-            CanvasMesh(canvasMaterial->GetVector("_CursorOffset"), canvasMaterial->GetFloat("_CanvasViewOn") != 0));
+    if (!canvasRender || !canvasMaterial) return;
+    const Vec2 cursorOffset = canvasMaterial->GetVector("_CursorOffset");
+    const bool wholeCanvas = canvasMaterial->GetFloat("_CanvasViewOn") != 0;
+    canvasRender->SetMesh(CanvasMesh(cursorOffset, wholeCanvas));
+    if (canvasEdgeRender) canvasEdgeRender->SetMesh(CanvasEdgeMesh(cursorOffset, wholeCanvas));
 }
 
 void LayerBaker::UpdateBrush(const LE_BrushObject* brush) {

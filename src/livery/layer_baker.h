@@ -62,6 +62,8 @@ public:
     int selectedLayer = 0;
     Ref<MeshRenderer> canvasRender;
     MaterialPtr canvasMaterial;
+    /// The canvas's edge, in a shader that costs far less a pixel than the cursor's.
+    Ref<MeshRenderer> canvasEdgeRender;
     bool canvasViewOn = false;
     bool dataLoaded = false;
     const LE_BrushObject* currentBrush = nullptr;
