@@ -50,7 +50,8 @@ uint64_t Mix(uint64_t hash, const T& value) {
 /// in every step, and its batches would otherwise never count as holding still.
 uint64_t MixStill(uint64_t hash, const Vertex& vertex) {
     constexpr float kSteps = 1 << 16;
-    const glm::ivec3 place(glm::round(vertex.position * kSteps));
+    // Whole numbers of steps, kept as floats, which hold any place in the world.
+    const Vec3 place = glm::round(vertex.position * kSteps);
     return Mix(Mix(Mix(hash, place), vertex.uv), vertex.color);
 }
 
