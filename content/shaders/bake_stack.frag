@@ -1,5 +1,6 @@
 #pragma name "Bake/Stack"
 #pragma blend opaque
+#include "livery_cursor.glsl"
 // Lays up to four layers over one another in one pass, each as "Bake/Over" would blend it onto the last in eight
 // bits, so that the result is the same to the byte.
 uniform sampler2D _Below;
@@ -17,8 +18,24 @@ uniform vec4 _Place3;
 uniform vec2 _Canvas = vec2(256.0, 128.0);
 // 1 for the finished picture, with its colours divided by its alpha; 0 to go on with more layers.
 uniform int _Straighten = 1;
+// Which of the four takes a stamp as it is laid, as "Bake/Brush" lays it onto that layer in the same frame, or -1: a
+// layer read the frame it is drawn would hold up the renderer.
+uniform int _Stamped = -1;
+uniform sampler2D _BrushTex;
+uniform vec4 _BrushColor = vec4(1.0);
+uniform int _IsEraser = 0;
+// The stamp's size, then the cursor.
+uniform vec4 _BrushSizeOffset = vec4(1.0);
 
 ivec4 Bytes(vec4 color) { return ivec4(round(color * 255.0)); }
+
+// The layer's texel with the stamp on it, worked out as "Bake/Brush" does. Only a layer that lies square on the canvas
+// is stamped here, so its pixels are the canvas's.
+vec4 Stamped(vec4 layer) {
+    vec4 stamp = AtCursor(_BrushTex, _BrushSizeOffset.xy, uv * _Canvas, _Canvas, _BrushSizeOffset.zw) * _BrushColor;
+    float added = _IsEraser == 1 ? 0.0 : stamp.a, kept = layer.a * (1.0 - stamp.a), alpha = added + kept;
+    return alpha > 0.0 ? vec4((stamp.rgb * added + layer.rgb * kept) / alpha, alpha) : vec4(0.0);
+}
 
 // a x b / 255, rounded, as the renderer blends eight-bit colours.
 ivec3 Scaled(ivec3 a, int b) {
@@ -33,7 +50,9 @@ ivec4 Over(ivec4 below, sampler2D layer, vec4 place, int index) {
     vec2 at = pixel / place.xy + 0.5;
     ivec2 texel = clamp(ivec2(floor(at * place.xy)), ivec2(0), ivec2(place.xy) - 1);
     // Nothing, off the layer: that leaves what lies below as it is.
-    ivec4 color = index < _Layers && at == clamp(at, 0.0, 1.0) ? Bytes(texelFetch(layer, texel, 0)) : ivec4(0);
+    vec4 read = texelFetch(layer, texel, 0);
+    if (index == _Stamped) read = Stamped(read);
+    ivec4 color = index < _Layers && at == clamp(at, 0.0, 1.0) ? Bytes(read) : ivec4(0);
     ivec3 rgb = min(Scaled(color.rgb, color.a) + Scaled(below.rgb, 255 - color.a), 255);
     int alpha = min(color.a + Scaled(ivec3(below.a), 255 - color.a).x, 255);
     return ivec4(rgb, alpha);

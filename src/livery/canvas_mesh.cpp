@@ -22,6 +22,14 @@ std::vector<Rect> Without(const Rect& whole, const Rect& hole) {
             {{cut.max.x, cut.min.y}, {whole.max.x, cut.max.y}}};
 }
 
+constexpr Rect kWhole{Vec2(0), kCanvas};
+
+/// The cursor's square, on the canvas.
+Rect AroundCursor(Vec2 cursorOffset) {
+    const Vec2 cursor = kCanvas * 1.5f - cursorOffset;
+    return Rect{cursor - kCursorReach, cursor + kCursorReach}.Intersect(kWhole);
+}
+
 void AddPiece(Mesh& mesh, const Rect& pixels) {
     if (pixels.IsEmpty()) return;
     const auto place = [](Vec2 pixel) { return (pixel - kCanvas / 2.0f) / kBodyPixelsPerUnit; };
@@ -34,20 +42,19 @@ void AddPiece(Mesh& mesh, const Rect& pixels) {
 
 Mesh CanvasMesh(Vec2 cursorOffset, bool wholeCanvas) {
     Mesh mesh;
-    const Rect canvas{Vec2(0), kCanvas};
-    if (wholeCanvas) {
-        AddPiece(mesh, canvas);
-        return mesh;
-    }
-    const Vec2 cursor = kCanvas * 1.5f - cursorOffset;
-    const Rect around = Rect{cursor - kCursorReach, cursor + kCursorReach}.Intersect(canvas);
-    AddPiece(mesh, around);
+    AddPiece(mesh, wholeCanvas ? kWhole : AroundCursor(cursorOffset));
+    return mesh;
+}
+
+Mesh CanvasEdgeMesh(Vec2 cursorOffset, bool wholeCanvas) {
+    Mesh mesh;
+    if (wholeCanvas) return mesh;
     const Rect edges[] = {{Vec2(0), {kCanvas.x, kEdge}},
                           {{0, kCanvas.y - kEdge}, kCanvas},
                           {{0, kEdge}, {kEdge, kCanvas.y - kEdge}},
                           {{kCanvas.x - kEdge, kEdge}, {kCanvas.x, kCanvas.y - kEdge}}};
     for (const Rect& edge : edges) {
-        for (const Rect& piece : Without(edge, around)) AddPiece(mesh, piece);
+        for (const Rect& piece : Without(edge, AroundCursor(cursorOffset))) AddPiece(mesh, piece);
     }
     return mesh;
 }

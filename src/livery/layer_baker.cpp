@@ -28,7 +28,18 @@ void DrawOver(Graphics& graphics, const Material& material, Rect pixels, Texture
 }
 
 void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryTexture* const> layers, Rect pixels,
-                 const TexturePtr& scratch, const TexturePtr& target, bool straighten) {
+                 const TexturePtr& scratch, const TexturePtr& target, bool straighten, const LayerStamp* stamp) {
+    // Where the stamped layer does not lie square on the canvas, its pixels are not the target's: it is read as drawn.
+    const auto laysStamp = [&](const LiveryTexture& layer) {
+        return stamp && layer.tex.get() == stamp->layer && layer.offset == Vec2(0) &&
+               layer.tex->Size() == target->Size();
+    };
+    if (stamp) {
+        stack.SetTexture("_BrushTex", stamp->brush);
+        stack.SetColor("_BrushColor", stamp->color);
+        stack.SetInt("_IsEraser", stamp->eraser);
+        stack.SetVector("_BrushSizeOffset", stamp->sizeOffset);
+    }
     // Each pass takes the stack so far and the next layers, and the passes take turns with the scratch picture, so that
     // the last ends on the target.
     const size_t passes = std::max<size_t>(1, (layers.size() + kStackedLayers - 1) / kStackedLayers);
@@ -36,14 +47,19 @@ void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryText
     for (size_t pass = 0; pass < passes; ++pass) {
         const size_t first = pass * kStackedLayers;
         const auto these = layers.subspan(first, std::min(kStackedLayers, layers.size() - first));
+        int stamped = -1;
         for (size_t i = 0; i < kStackedLayers; ++i) {
             const LiveryTexture* layer = i < these.size() ? these[i] : nullptr;
-            stack.SetTexture(fmt::format("_Layer{}", i), layer ? layer->tex : nullptr);
+            if (layer && laysStamp(*layer)) stamped = static_cast<int>(i);
+            stack.SetTexture(fmt::format("_Layer{}", i), !layer                           ? nullptr
+                                                         : stamped == static_cast<int>(i) ? stamp->before
+                                                                                          : layer->tex);
             stack.SetVector(
                 fmt::format("_Place{}", i),
                 layer ? Vec4(Vec2(layer->tex->Size()), -layer->offset.x, layer->offset.y) : Vec4(1, 1, 0, 0));
         }
         stack.SetInt("_Layers", static_cast<int>(these.size()));
+        stack.SetInt("_Stamped", stamped);
         stack.SetInt("_HasBelow", below != nullptr);
         stack.SetTexture("_Below", below);
         stack.SetVector("_Canvas", Vec4(Vec2(target->Size()), 0, 0));
@@ -108,17 +124,19 @@ bool LayerBaker::BakeTextures() {
     return true;
 }
 
-void LayerBaker::BakeArea(Rect pixels) { Flatten({textureList, lockedLayers}, pixels, bakedLayersTexture.tex); }
+void LayerBaker::BakeArea(Rect pixels, const LayerStamp* stamp) {
+    Flatten({textureList, lockedLayers}, pixels, bakedLayersTexture.tex, stamp);
+}
 
 void LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Rect pixels,
-                         const TexturePtr& target) {
+                         const TexturePtr& target, const LayerStamp* stamp) {
     std::vector<const LiveryTexture*> shown;
     for (const std::span<const LiveryTexture> layers : stacks) {
         for (const LiveryTexture& layer : layers) {
             if (layer.enabled && layer.tex) shown.push_back(&layer);
         }
     }
-    StackLayers(GetEngine().graphics, *bakeMaterial, shown, pixels, scratch, target);
+    StackLayers(GetEngine().graphics, *bakeMaterial, shown, pixels, scratch, target, /*straighten=*/true, stamp);
 }
 
 Task<bool> LayerBaker::SendTexturesToInventory() {
@@ -172,13 +190,16 @@ void LayerBaker::CheckCanvasMaterial() {
         GetEngine().graphics.CreateMaterial("Shader Graphs/canvasLiveryEditor", "m_canvasMaterial (Instance)");
     canvasMaterial->SetTexture("_LiveryTexture", bakedLayersTexture.tex);
     canvasRender->material = canvasMaterial;
+    if (canvasEdgeRender) canvasEdgeRender->material = GetEngine().graphics.CreateMaterial("Livery/CanvasEdge");
     FitCanvas();
 }
 
 void LayerBaker::FitCanvas() {
-    if (canvasRender && canvasMaterial)
-        canvasRender->SetMesh(
-            CanvasMesh(canvasMaterial->GetVector("_CursorOffset"), canvasMaterial->GetFloat("_CanvasViewOn") != 0));
+    if (!canvasRender || !canvasMaterial) return;
+    const Vec2 cursorOffset = canvasMaterial->GetVector("_CursorOffset");
+    const bool wholeCanvas = canvasMaterial->GetFloat("_CanvasViewOn") != 0;
+    canvasRender->SetMesh(CanvasMesh(cursorOffset, wholeCanvas));
+    if (canvasEdgeRender) canvasEdgeRender->SetMesh(CanvasEdgeMesh(cursorOffset, wholeCanvas));
 }
 
 void LayerBaker::UpdateBrush(const LE_BrushObject* brush) {

@@ -19,9 +19,11 @@ void DrawOver(Graphics& graphics, const Material& material, Rect pixels, Texture
 
 /// Lays the layers over one another on those pixels of the target, with the material of "Bake/Stack", to the byte as
 /// blending each onto the last would. `straighten` divides the colours by their alpha, for a picture to be shown;
-/// without it they stay multiplied.
+/// without it they stay multiplied. A `stamp` on a whole layer that lies square on the canvas is laid as the layer is
+/// stacked, to the byte as "Bake/Brush" lays it.
 void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryTexture* const> layers, Rect pixels,
-                 const TexturePtr& scratch, const TexturePtr& target, bool straighten = true);
+                 const TexturePtr& scratch, const TexturePtr& target, bool straighten = true,
+                 const LayerStamp* stamp = nullptr);
 
 /// Slot 0 is a placeholder, and a slot without layers has nowhere to keep a stroke.
 bool IsEditable(CustomLiveryInventory& inventory, int slotId);
@@ -32,8 +34,8 @@ public:
     explicit LayerBaker(PersistentPlayer& persistent) : persistent(persistent) {}
 
     bool BakeTextures();
-    /// Bakes again only the pixels that a stamp has changed.
-    void BakeArea(Rect pixels);
+    /// Bakes again only the pixels that a stamp has changed, laying the stamp itself when one is given.
+    void BakeArea(Rect pixels, const LayerStamp* stamp = nullptr);
     /// Writes the layers, the composite and the index as one transaction. False when an image could not be written.
     Task<bool> SendTexturesToInventory();
 
@@ -62,6 +64,8 @@ public:
     int selectedLayer = 0;
     Ref<MeshRenderer> canvasRender;
     MaterialPtr canvasMaterial;
+    /// The canvas's edge, in a shader that costs far less a pixel than the cursor's.
+    Ref<MeshRenderer> canvasEdgeRender;
     bool canvasViewOn = false;
     bool dataLoaded = false;
     const LE_BrushObject* currentBrush = nullptr;
@@ -78,7 +82,8 @@ private:
     void CheckCanvasMaterial();
     /// Gives the canvas only the pieces that its shader has something to draw on.
     void FitCanvas();
-    void Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Rect pixels, const TexturePtr& target);
+    void Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Rect pixels, const TexturePtr& target,
+                 const LayerStamp* stamp = nullptr);
     Task<> GiveUp();
 
     /// How many layers came from the slot's files. No other file is written.

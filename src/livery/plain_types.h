@@ -17,6 +17,19 @@ struct LE_BrushObject {
     BrushType brushType = BrushType::Basic;
 };
 
+/// A stamp being laid on a layer in this frame, which the stack lays too, on the layer as it was before: reading the
+/// layer itself would wait for the stamp to be drawn.
+struct LayerStamp {
+    /// The layer being stamped, and a copy of it from before.
+    const Texture* layer = nullptr;
+    TexturePtr before;
+    TexturePtr brush;
+    Color color;
+    bool eraser = false;
+    /// The brush's size, then the cursor, as "Bake/Brush" takes them.
+    Vec4 sizeOffset{0};
+};
+
 struct LiveryLayerData {
     std::string LayerName = "New Layer";
     std::string layerCode;

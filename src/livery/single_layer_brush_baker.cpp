@@ -94,9 +94,11 @@ Rect SingleLayerBrushBaker::BakeTextures() {
     graphics.Copy(*drawingTex, scratch.get());
     matDiffuse->SetTexture("_MainTex", scratch);
     const Vec2 centre = kCanvasSize * 1.5f - finalCursorPos, reach = Vec2(brushTexture.diffuse->Size()) / 2.0f + 1.0f;
-    const Rect stamp{glm::floor(centre - reach), glm::ceil(centre + reach)};
-    DrawOver(graphics, *matDiffuse, stamp, *drawingTex);
-    return stamp;
+    const Rect pixels{glm::floor(centre - reach), glm::ceil(centre + reach)};
+    DrawOver(graphics, *matDiffuse, pixels, *drawingTex);
+    stamp = {drawingTex.get(), scratch,  brushTexture.diffuse,
+             brushColor,       eraserOn, matDiffuse->GetVector("_MainTexSizeOffset")};
+    return pixels;
 }
 
 void SingleLayerBrushBaker::SaveToCache() {
@@ -116,7 +118,7 @@ void SingleLayerBrushBaker::Restore(const Texture* entry) {
 void SingleLayerBrushBaker::ShowChange(std::optional<Rect> pixels) {
     layerBaker->textureList[layerBaker->selectedLayer].tex = drawingTex;
     layerBaker->hasUnsavedChanges = true;
-    if (pixels) return layerBaker->BakeArea(*pixels);
+    if (pixels) return layerBaker->BakeArea(*pixels, &stamp);
     layerBaker->BakeTextures();
 }
 

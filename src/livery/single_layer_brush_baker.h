@@ -62,6 +62,8 @@ private:
     void ShowChange(std::optional<Rect> pixels = std::nullopt);
 
     std::map<int, LayerHistory> histories;
+    /// The last one drawn, for the stack to lay as well.
+    LayerStamp stamp;
 };
 
 }  // namespace holeshot

@@ -20,7 +20,11 @@ int CoveredAt(const Mesh& mesh, Vec2 pixel) {
 TEST(CanvasMesh, CoversTheCursorAndTheEdgeOnceAndLittleElse) {
     // The shader's offset is one and a half canvases less the cursor.
     for (const Vec2 cursor : {Vec2(128, 64), Vec2(3, 125), Vec2(256, 0)}) {
-        const Mesh mesh = CanvasMesh(Vec2(384, 192) - cursor, /*wholeCanvas=*/false);
+        Mesh mesh = CanvasMesh(Vec2(384, 192) - cursor, /*wholeCanvas=*/false);
+        // The edge's own pieces are drawn with the cursor's, and neither may blend over the other.
+        const Mesh edge = CanvasEdgeMesh(Vec2(384, 192) - cursor, /*wholeCanvas=*/false);
+        ASSERT_FALSE(edge.vertices.empty());
+        mesh.vertices.insert(mesh.vertices.end(), edge.vertices.begin(), edge.vertices.end());
         int covered = 0;
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 256; ++x) {
@@ -38,6 +42,7 @@ TEST(CanvasMesh, CoversTheCursorAndTheEdgeOnceAndLittleElse) {
     const Mesh whole = CanvasMesh({256, 128}, /*wholeCanvas=*/true);
     EXPECT_EQ(CoveredAt(whole, {1, 1}), 1);
     EXPECT_EQ(CoveredAt(whole, {200, 100}), 1);
+    EXPECT_TRUE(CanvasEdgeMesh({256, 128}, /*wholeCanvas=*/true).vertices.empty());
 }
 
 TEST(CanvasMesh, LiesWhereTheWholeCanvasDoes) {

@@ -125,6 +125,22 @@ TEST_F(LiveryEditorTest, ThinPaintKeepsItsColourAndLayersCanBeHiddenOrShifted) {
     EXPECT_EQ(Shown(), kBlank);
 }
 
+TEST_F(LiveryEditorTest, WhatAStrokeShowsIsToTheByteWhatTheLayersStackTo) {
+    AddSlot();
+    Open();
+    Find<HSLSlider>().alpha->SetValue(0.6f);
+    // Soft and thin paint, a sticker over it on the layer above, and the eraser through both.
+    for (const char* steps : {"tap Brushes\ntap Air", "tap \"Layer 2\"\ntap Star", "tap Eraser\ntap Round",
+                              "tap \"Layer 1\"\ntap Brush\ntap Spray"}) {
+        Play(steps);
+        for (const Vec2 pixel : {Vec2(60, 40), Vec2(66, 45), Vec2(71, 38)}) StampAt(pixel);
+    }
+    const Bitmap painted = Shown();
+    ASSERT_NE(painted, kBlank);
+    Find<LayerBaker>().BakeTextures();
+    EXPECT_EQ(painted, Shown());
+}
+
 TEST_F(LiveryEditorTest, OnTheScreenTheCursorFollowsTheFingerAndTheStampLandsInsideIt) {
     AddSlot();
     Open();

@@ -186,22 +186,30 @@ Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& verti
     if (look.clip) bounds = bounds.Intersect(*look.clip);
     const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersect(b).IsEmpty(); };
 
+    const bool white =
+        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color == kWhite.ToPixel(); });
+
     // Joins the latest batch that looks the same, unless something drawn after it lies under these: far fewer draws.
     size_t at = batches.size();
     for (size_t i = batches.size(); i-- > 0;) {
-        if (batches[i].look == look) {
+        if (batches[i].look == look && batches[i].white == white) {
             at = i;
             break;
         }
         // What this graphic put there a moment ago does not overlap these.
         const auto mine = std::ranges::find(siblings, i, &Sibling::batch);
-        if (overlaps(mine != siblings.end() ? mine->boundsBefore : batches[i].bounds, bounds)) break;
+        const auto& pieces = batches[i].pieces;
+        const size_t before = mine != siblings.end() ? mine->piecesBefore : pieces.size();
+        if (std::any_of(pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(before),
+                        [&](const Rect& piece) { return overlaps(piece, bounds); })) {
+            break;
+        }
     }
-    if (at == batches.size()) batches.push_back({look, {Vec2(kInfinity), Vec2(-kInfinity)}, {}});
+    if (at == batches.size()) batches.push_back({look, {}, {}, white});
     Batch& batch = batches[at];
-    const Sibling placed{at, batch.bounds};
+    const Sibling placed{at, batch.pieces.size()};
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+    batch.pieces.push_back(bounds);
     return placed;
 }
 

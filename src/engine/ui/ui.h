@@ -69,13 +69,17 @@ private:
     /// Triangles of one look, in the order that they are drawn.
     struct Batch {
         DrawList::Look look;
-        Rect bounds;
+        /// What each graphic's triangles in it cover: a box round them all would cover what lies between, and keep
+        /// later graphics of its look from joining it.
+        std::vector<Rect> pieces;
         std::vector<Vertex> vertices;
+        /// Every vertex untinted, which the renderer draws by a cheaper way: a tinted piece would end that.
+        bool white = true;
     };
-    /// Where some of a graphic's triangles went, and what that batch covered before them.
+    /// Where some of a graphic's triangles went, and how many pieces that batch held before them.
     struct Sibling {
         size_t batch;
-        Rect boundsBefore;
+        size_t piecesBefore;
     };
     Sibling Put(const DrawList::Look& look, const std::vector<Vertex>& vertices);
 

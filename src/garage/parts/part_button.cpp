@@ -21,6 +21,8 @@ void PartButton::UpdateAmountText() {
 void PartButton::SetRarityIcons() {
     const RarityLook& look = (*itemRaritySO)[rarity];
     itemRarity->sprite = look.starBackground;
+    // Drawn at about its own size, where a read of its smaller copies would only cost more and show the same.
+    if (look.starBackground) look.starBackground->filter = Texture::Filter::Smooth;
     textColor = look.card;
 }
 

@@ -36,11 +36,11 @@ void AddStudio(Scene& scene) {
     AddProp(studio, {"livery/shadow", kBodyPixelsPerUnit}, {0, -0.16f, 1});
 }
 
-/// The flat canvas lies exactly over the body, and rides with it.
-MeshRenderer& AddCanvasQuad(VehicleRenderer& body) {
+/// The flat canvas lies exactly over the body, and rides with it. Its baker gives it its pieces.
+MeshRenderer& AddCanvasQuad(VehicleRenderer& body, const char* name, int order) {
     const Mesh quad = Mesh::Flank(Vec2(kLiveryWidth, kLiveryHeight) / kBodyPixelsPerUnit);
-    auto& canvas = body.GetObject().AddChild("LiveryCanvas").Add<MeshRenderer>(quad);
-    canvas.order = kCarBodyOrder + 20;
+    auto& canvas = body.GetObject().AddChild(name).Add<MeshRenderer>(quad);
+    canvas.order = order;
     return canvas;
 }
 
@@ -55,7 +55,8 @@ LiveryEditorHandler& AddEditor(SceneShell& shell, VehicleRenderer& body, Camera&
 
     for (int i = 1; i <= kLiveryLayers; ++i) baker.textureList.emplace_back("Layer " + std::to_string(i));
     baker.vehicleRender = body;
-    baker.canvasRender = AddCanvasQuad(body);
+    baker.canvasRender = AddCanvasQuad(body, "LiveryCanvas", kCarBodyOrder + 20);
+    baker.canvasEdgeRender = AddCanvasQuad(body, "LiveryCanvasEdge", kCarBodyOrder + 19);
     baker.bakeMaterial = shell.engine.graphics.CreateMaterial("Bake/Stack");
     painter.matDiffuse = shell.engine.graphics.CreateMaterial("Bake/Brush");
     baker.onNothingToEdit.Listen(shell.places, &DEBUG_SceneLoaderButtons::LoadPaintbooth);
