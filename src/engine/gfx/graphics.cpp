@@ -108,14 +108,16 @@ void Graphics::Draw(const DrawList& list, const glm::mat4& toClip, Texture* targ
     SetClip(std::nullopt);
 }
 
-void Graphics::Unwrap(const DrawList& list, Texture& target) {
+void Graphics::Unwrap(const DrawList& list, Texture& target, int layer) {
     auto canvas =
         std::ranges::find_if(canvases, [&](const TexturePtr& known) { return known->Size() == target.Size(); });
     if (canvas == canvases.end()) canvas = canvases.insert(canvas, Texture::Create(target.Width(), target.Height()));
     Clear(canvas->get(), kClear);
     unwrapping = true;
+    keptLayer = layer;
     Draw(list, glm::mat4(1), canvas->get());
     unwrapping = false;
+    keptLayer = -1;
     Copy(**canvas, &target);
 }
 
@@ -209,6 +211,7 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
         Vec4 numbers = value ? value->numbers : fallback;
         if (name == "_Time") numbers.x = static_cast<float>(clock.Time());
         if (name == "_Quality") numbers.x = static_cast<float>(qualityLevel);
+        if (name == "_KeptLayer") numbers.x = static_cast<float>(keptLayer);
         switch (type) {
             case Type::Float: glUniform1fv(location, 1, &numbers.x); break;
             case Type::Vec2: glUniform2fv(location, 1, &numbers.x); break;

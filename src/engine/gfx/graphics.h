@@ -44,7 +44,8 @@ public:
     void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target, size_t first = 0, size_t last = SIZE_MAX);
     /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
     /// what their shader works out for each texel can be kept and shown again. What the target held is replaced.
-    void Unwrap(const DrawList& list, Texture& target);
+    /// Shaders see `layer` as "_KeptLayer", and -1 when they are not being kept.
+    void Unwrap(const DrawList& list, Texture& target, int layer = -1);
     /// Everything that a look's shader reads besides its triangles, to tell whether what it painted still holds. Its
     /// textures count as used.
     std::vector<uint64_t> Inputs(const DrawList::Look& look) const;
@@ -86,6 +87,7 @@ private:
     unsigned drawFramebuffer = 0;
     unsigned nearestSampler = 0;
     bool unwrapping = false;
+    int keptLayer = -1;
     /// The frame of the last compile while the driver still holds what compiling needs, or -1 once let go.
     int64_t compiledInFrame = -1;
     float renderScale = 1;

@@ -42,6 +42,10 @@ public:
     /// Whether what it works out depends on where its triangles stand in the world, and not only on their texture
     /// coordinates: a kept picture of one that does not holds wherever the triangles are moved.
     bool readsWorld = true;
+    /// For a kept shader whose only use of where it stands is a lamp's streak: on the move its picture is kept twice,
+    /// with "_KeptLayer" at 0 (no streak) and at 1 (streak everywhere), which hold wherever it goes, and this shader
+    /// shows the two, choosing between them by where each pixel stands. Null for none.
+    Shader* keptShownBy = nullptr;
     /// Draws the same as this one where every vertex is white and every parameter but the textures has its own value,
     /// and costs less: a plain copy of "_MainTex" with the same blend. Null for none.
     Shader* untinted = nullptr;
@@ -58,6 +62,7 @@ private:
     std::string file;
     std::string source;
     std::string untintedName;
+    std::string keptShownByName;
     unsigned program = 0;
     /// Shared by the shaders whose source is the same, which differ only in how they blend, and so need one program.
     std::shared_ptr<unsigned> linked = std::make_shared<unsigned>(0);
