@@ -1,5 +1,5 @@
 #pragma name "Shader Graphs/vehicleLit"
-#pragma keep 256 128 "Kept/Streaked"
+#pragma keep 256 128 "Kept/Streaked" 620 30
 const float kLiveryShading = 1.0;
 // An avatar's texture is a sheet of frames. Its quad shows the first, and this slides it along by whole pixels.
 uniform float _FrameOffset = 0.0;

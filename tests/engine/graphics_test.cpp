@@ -259,34 +259,40 @@ TEST_F(GraphicsTest, ADrivingBodyIsShownFromItsTwoLayersWithTheStreakWhereItStan
         for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
         return Texture::Create(pixels);
     };
-    const MaterialPtr body = engine.graphics.CreateMaterial("Shader Graphs/vehicleLit");
-    ASSERT_NE(body->GetShader().keptShownBy, nullptr);
-    for (const char* map : {"_DiffuseTexture", "_NormalTexture", "_MaskTexture"}) body->SetTexture(map, noise());
-    // Bright, so that a streak in the wrong place shows.
-    body->SetFloat("_Highlight", 1);
-    const auto addCar = [&](Vec3 at) -> Object& {
-        Object& car = scene.Add("Car", at);
-        car.Add<MeshRenderer>(Mesh::Upright({1.2f, 1.2f}), body).color = {1, 0.8f, 0.6f, 0.9f};
-        Frames();
-        return car;
-    };
+    // The body's wide streak, and the glass's narrow one.
+    const char* shaders[] = {"Shader Graphs/vehicleLit", "Shader Graphs/windowLit", "Shader Graphs/windowLiveryLit"};
+    for (const char* name : shaders) {
+        const MaterialPtr body = engine.graphics.CreateMaterial(name);
+        ASSERT_NE(body->GetShader().keptShownBy, nullptr) << name;
+        for (const char* map : {"_DiffuseTexture", "_NormalTexture", "_MaskTexture", "_LiveryTexture", "_LiveryGloss"})
+            body->SetTexture(map, noise());
+        // Bright, so that a streak in the wrong place shows.
+        body->SetFloat("_Highlight", 1);
+        const auto addCar = [&](Vec3 at) -> Object& {
+            Object& car = scene.Add("Car", at);
+            car.Add<MeshRenderer>(Mesh::Upright({1.2f, 1.2f}), body).color = {1, 0.8f, 0.6f, 0.9f};
+            Frames();
+            return car;
+        };
 
-    // A band of the streak crosses the body at each place it passes, a different band of its texels each time.
-    Object& car = addCar({0, 2, 0});
-    Bitmap driving = engine.Screenshot();
-    const int textures = Texture::LiveCount();
-    for (int step = 1; step <= 4; ++step) {
-        car.SetPosition({0.37f * step, 2, 0});
-        Frames();
-        driving = engine.Screenshot();
+        // Bands of the streak cross the body at each place it passes, different texels each time.
+        Object& car = addCar({0, 2, 0});
+        Bitmap driving = engine.Screenshot();
+        const int textures = Texture::LiveCount();
+        for (int step = 1; step <= 4; ++step) {
+            car.SetPosition({0.37f * step, 2, 0});
+            Frames();
+            driving = engine.Screenshot();
+        }
+        // Both layers, and the first time the canvas that they are painted on.
+        EXPECT_EQ(Texture::LiveCount(), textures + (name == shaders[0] ? 3 : 2)) << name;
+        const Vec3 last = car.Position();
+        car.Destroy();
+        // Drawn as it is, on its first frame.
+        Object& drawn = addCar(last);
+        EXPECT_LE(Difference(driving, engine.Screenshot()), 1) << name;
+        drawn.Destroy();
     }
-    // Both layers, and the canvas that they are painted on.
-    EXPECT_EQ(Texture::LiveCount(), textures + 3);
-    const Vec3 last = car.Position();
-    car.Destroy();
-    // Drawn as it is, on its first frame.
-    addCar(last);
-    EXPECT_LE(Difference(driving, engine.Screenshot()), 1);
 }
 
 TEST_F(GraphicsTest, TheWorldIsStretchedOverTheScreenPixelForPixel) {

@@ -155,7 +155,12 @@ void Shader::Append(const std::string& folder, const std::string& fileName) {
         } else if (line.starts_with("#pragma keep")) {
             std::istringstream(line.substr(line.find("keep") + 4)) >> keptSize.x >> keptSize.y;
             if (keptSize.x <= 0 || keptSize.y <= 0) throw ContentError(file + ": a kept picture needs a size");
-            if (line.find('"') != line.npos) keptShownByName = Quoted(line);
+            if (line.find('"') != line.npos) {
+                keptShownByName = Quoted(line);
+                std::istringstream(line.substr(line.rfind('"') + 1)) >> keptStreak.x >> keptStreak.y;
+                if (keptStreak.x <= 0 || keptStreak.y <= 0)
+                    throw ContentError(file + ": layers need the spacing and width of their streak");
+            }
         } else if (line.starts_with("uniform ")) {
             AppendUniform(line);
         } else {

@@ -46,6 +46,8 @@ public:
     /// with "_KeptLayer" at 0 (no streak) and at 1 (streak everywhere), which hold wherever it goes, and this shader
     /// shows the two, choosing between them by where each pixel stands. Null for none.
     Shader* keptShownBy = nullptr;
+    /// The spacing and width of that streak, which the shader that shows the layers reads as "_Spacing" and "_Width".
+    Vec2 keptStreak{0};
     /// Draws the same as this one where every vertex is white and every parameter but the textures has its own value,
     /// and costs less: a plain copy of "_MainTex" with the same blend. Null for none.
     Shader* untinted = nullptr;

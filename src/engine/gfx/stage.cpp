@@ -267,7 +267,11 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
     if (!showKept) showKept = graphics.CreateMaterial("Sprite/Premultiplied");
     const Material* show = showKept.get();
     if (kept.layered) {
-        if (!kept.showLayers) kept.showLayers = graphics.CreateMaterial(shader.keptShownBy->name);
+        if (!kept.showLayers) {
+            kept.showLayers = graphics.CreateMaterial(shader.keptShownBy->name);
+            kept.showLayers->SetFloat("_Spacing", shader.keptStreak.x);
+            kept.showLayers->SetFloat("_Width", shader.keptStreak.y);
+        }
         kept.showLayers->SetTexture("_Streaked", kept.streaked);
         show = kept.showLayers.get();
     }
