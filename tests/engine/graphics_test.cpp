@@ -277,8 +277,14 @@ TEST_F(GraphicsTest, ADrivingBodyIsShownFromItsTwoLayersWithTheStreakWhereItStan
             driving = engine.Screenshot();
         }
         // Both layers, and the first time the canvas that they are painted on.
-        EXPECT_EQ(Texture::LiveCount(), textures + (name == shaders[0] ? 3 : 2)) << name;
+        const int canvas = name == shaders[0] ? 1 : 0;
+        EXPECT_EQ(Texture::LiveCount(), textures + canvas + 2) << name;
         const Vec3 last = car.Position();
+        // Out of sight, it lets go of them.
+        car.SetPosition({0, 2, -20});
+        Frames();
+        engine.Screenshot();
+        EXPECT_EQ(Texture::LiveCount(), textures + canvas) << name;
         car.Destroy();
         // Drawn as it is, on its first frame.
         Object& drawn = AddCar(last, body);

@@ -19,6 +19,8 @@ struct KeptPicture {
     MaterialPtr showLayers;
     bool painted = false;
     bool layered = false;
+    /// The round of drawing in which it was last shown.
+    uint64_t shownInRound = 0;
     /// How many frames running it would have painted the same.
     int unchangedFrames = 0;
 };
@@ -116,7 +118,13 @@ void Stage::DrawAll() {
 
     std::ranges::stable_sort(cameras, {},
                              [](const Camera* camera) { return std::tuple(!camera->target, camera->order); });
+    ++round;
     for (const Camera* camera : cameras) Draw(*camera, camera->target ? camera->target.get() : scaledScreen.get());
+    // A car that has driven out of sight lets go of its layers, twice a picture's worth for each of its parts.
+    for (const Renderer* renderer : renderers) {
+        KeptPicture* kept = renderer->kept.get();
+        if (kept && kept->layered && kept->shownInRound != round) *kept = {};
+    }
 
     if (cameras.empty() || cameras.back()->target) {
         graphics.Clear(nullptr, kBlack);
@@ -275,6 +283,7 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
         kept.showLayers->SetTexture("_Streaked", kept.streaked);
         show = kept.showLayers.get();
     }
+    kept.shownInRound = round;
     Mesh& out = list.With({show, kept.picture.get()});
     for (Vertex vertex : now) {
         // The vertices' colours are in the picture already.

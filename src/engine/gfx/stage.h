@@ -37,6 +37,8 @@ private:
     TexturePtr scaledScreen;
     MaterialPtr showKept;
     DrawList scratch;
+    /// Counts the calls of DrawAll.
+    uint64_t round = 0;
 };
 
 }  // namespace holeshot
