@@ -1,5 +1,5 @@
 #pragma name "Shader Graphs/windowLit"
-#pragma keep 256 128
+#pragma keep 256 128 "Kept/Streaked" 46 9
 #include "car_maps.glsl"
 #include "lamp_streak.glsl"
 #include "car_coat.glsl"

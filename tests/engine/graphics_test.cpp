@@ -23,6 +23,20 @@ protected:
         return engine.Screenshot().At(at.x, at.y);
     }
 
+    /// A car's map of random texels.
+    TexturePtr Noise() {
+        Bitmap pixels(256, 128);
+        for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
+        return Texture::Create(pixels);
+    }
+
+    Object& AddCar(Vec3 at, const MaterialPtr& look) {
+        Object& car = scene.Add("Car", at);
+        car.Add<MeshRenderer>(Mesh::Upright({1.2f, 1.2f}), look).color = {1, 0.8f, 0.6f, 0.9f};
+        Frames();
+        return car;
+    }
+
     MaterialPtr sprite = engine.graphics.SharedMaterial("Sprite");
     Camera& camera = scene.Add("Camera", {0, 2, -10}).Add<Camera>();
 };
@@ -253,27 +267,16 @@ TEST_F(GraphicsTest, PicturesUnwrappedTogetherComeOutAsEachAlone) {
 }
 
 TEST_F(GraphicsTest, AKeptPictureOfAShaderThatIgnoresItsPlaceMovesWithItsTriangles) {
-    const auto noise = [&] {
-        Bitmap pixels(256, 128);
-        for (Pixel& pixel : pixels.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<uint32_t>(engine.random.Next()));
-        return Texture::Create(pixels);
-    };
     // The body's lamp streak slides along it as it drives; the cabin behind the glass is the same wherever it is.
     EXPECT_TRUE(engine.graphics.CreateMaterial("Shader Graphs/vehicleLit")->GetShader().readsWorld);
     const MaterialPtr cabin = engine.graphics.CreateMaterial("Shader Graphs/wheelWell");
     ASSERT_FALSE(cabin->GetShader().readsWorld);
     ASSERT_NE(cabin->GetShader().keptSize, Vec2i(0));
-    cabin->SetTexture("_WellDiffuse", noise());
-    cabin->SetTexture("_RollcageDiffuse", noise());
+    cabin->SetTexture("_WellDiffuse", Noise());
+    cabin->SetTexture("_RollcageDiffuse", Noise());
 
     // Kept where it first held still, then shown from that picture wherever it goes.
-    const auto addCar = [&](Vec3 at) -> Object& {
-        Object& car = scene.Add("Car", at);
-        car.Add<MeshRenderer>(Mesh::Upright({1.2f, 1.2f}), cabin).color = {1, 0.8f, 0.6f, 0.9f};
-        Frames();
-        return car;
-    };
-    Object& car = addCar({0, 2, 0});
+    Object& car = AddCar({0, 2, 0}, cabin);
     for (int i = 0; i < 2; ++i) engine.Screenshot();
     const Vec3 elsewhere{1.37f, 2.21f, 0};
     car.SetPosition(elsewhere);
@@ -281,10 +284,47 @@ TEST_F(GraphicsTest, AKeptPictureOfAShaderThatIgnoresItsPlaceMovesWithItsTriangl
     const Bitmap moved = engine.Screenshot();
     car.Destroy();
     // Drawn as it is, on its first frame.
-    addCar(elsewhere);
+    AddCar(elsewhere, cabin);
     const Bitmap drawn = engine.Screenshot();
     EXPECT_LE(Difference(moved, drawn), 1);
     EXPECT_GT(Difference(moved, Bitmap(moved.Width(), moved.Height(), kBlackPixel)), 40) << "something is drawn";
+}
+
+TEST_F(GraphicsTest, ADrivingBodyIsShownFromItsTwoLayersWithTheStreakWhereItStands) {
+    // The body's wide streak, and the glass's narrow one.
+    const char* shaders[] = {"Shader Graphs/vehicleLit", "Shader Graphs/windowLit", "Shader Graphs/windowLiveryLit"};
+    for (const char* name : shaders) {
+        const MaterialPtr body = engine.graphics.CreateMaterial(name);
+        ASSERT_NE(body->GetShader().keptShownBy, nullptr) << name;
+        for (const char* map : {"_DiffuseTexture", "_NormalTexture", "_MaskTexture", "_LiveryTexture", "_LiveryGloss"})
+            body->SetTexture(map, Noise());
+        // Bright, so that a streak in the wrong place shows.
+        body->SetFloat("_Highlight", 1);
+
+        // Bands of the streak cross the body at each place it passes, different texels each time.
+        Object& car = AddCar({0, 2, 0}, body);
+        Bitmap driving = engine.Screenshot();
+        const int textures = Texture::LiveCount();
+        for (int step = 1; step <= 4; ++step) {
+            car.SetPosition({0.37f * step, 2, 0});
+            Frames();
+            driving = engine.Screenshot();
+        }
+        // Both layers, and the first time the canvas that they are painted on.
+        const int canvas = name == shaders[0] ? 1 : 0;
+        EXPECT_EQ(Texture::LiveCount(), textures + canvas + 2) << name;
+        const Vec3 last = car.Position();
+        // Out of sight, it lets go of them.
+        car.SetPosition({0, 2, -20});
+        Frames();
+        engine.Screenshot();
+        EXPECT_EQ(Texture::LiveCount(), textures + canvas) << name;
+        car.Destroy();
+        // Drawn as it is, on its first frame.
+        Object& drawn = AddCar(last, body);
+        EXPECT_LE(Difference(driving, engine.Screenshot()), 1) << name;
+        drawn.Destroy();
+    }
 }
 
 TEST_F(GraphicsTest, TheWorldIsStretchedOverTheScreenPixelForPixel) {

@@ -117,7 +117,7 @@ void Graphics::Submit(const DrawList& list, const glm::mat4& toClip, Rect viewpo
     SetClip(std::nullopt);
 }
 
-void Graphics::Unwrap(const DrawList& list, const TexturePtr& target) {
+void Graphics::Unwrap(const DrawList& list, const TexturePtr& target, int layer) {
     // Room for a scene's worth of car pictures, so that its first frame waits for the renderer once or twice.
     constexpr Vec2i kCanvasSize{512, 512};
     if (ReadsUnwrapped(list)) CopyUnwrapped();
@@ -136,7 +136,9 @@ void Graphics::Unwrap(const DrawList& list, const TexturePtr& target) {
     unwrapping = Rect{Vec2(nextAt), Vec2(nextAt + size)};
     if (!list.mesh.vertices.empty()) {
         Attach(GL_DRAW_FRAMEBUFFER, canvas.get());
+        keptLayer = layer;
         Submit(list, glm::mat4(1), *unwrapping, 0, SIZE_MAX);
+        keptLayer = -1;
     }
     unwrapping.reset();
     if (std::exchange(unwrappedInFrame, clock.FrameCount()) != clock.FrameCount()) unwrappedTexels = 0;
@@ -275,6 +277,7 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
         Vec4 numbers = value ? value->numbers : fallback;
         if (name == "_Time") numbers.x = static_cast<float>(clock.Time());
         if (name == "_Quality") numbers.x = static_cast<float>(qualityLevel);
+        if (name == "_KeptLayer") numbers.x = static_cast<float>(keptLayer);
         switch (type) {
             case Type::Float: glUniform1fv(location, 1, &numbers.x); break;
             case Type::Vec2: glUniform2fv(location, 1, &numbers.x); break;

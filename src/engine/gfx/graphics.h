@@ -45,7 +45,8 @@ public:
     /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
     /// what their shader works out for each texel can be kept and shown again. What the target held is replaced, by
     /// the next draw, clear, copy or read of anything: the pictures painted until then are copied into place together.
-    void Unwrap(const DrawList& list, const TexturePtr& target);
+    /// Shaders see `layer` as "_KeptLayer", and -1 when they are not being kept.
+    void Unwrap(const DrawList& list, const TexturePtr& target, int layer = -1);
     /// Whether a picture of that size can still be unwrapped this frame: a scene's worth painted in one frame would
     /// make it stand out, so they are spread over the first few. The first of a frame always can.
     bool MayUnwrap(Vec2i size) const;
@@ -109,6 +110,7 @@ private:
     unsigned nearestSampler = 0;
     /// The canvas's part that the picture being unwrapped is painted on.
     std::optional<Rect> unwrapping;
+    int keptLayer = -1;
     /// The frame of the last compile while the driver still holds what compiling needs, or -1 once let go.
     int64_t compiledInFrame = -1;
     float renderScale = 1;

@@ -105,6 +105,14 @@ std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string&
             shader.linked = same->second;
     }
     for (auto& [name, shader] : shaders) {
+        if (shader.keptShownByName.empty()) continue;
+        const auto found = shaders.find(shader.keptShownByName);
+        if (found == shaders.end() || found->second.keptSize != Vec2i(0))
+            throw ContentError(
+                fmt::format("{}: \"{}\" is no shader to show its layers", shader.file, shader.keptShownByName));
+        shader.keptShownBy = &found->second;
+    }
+    for (auto& [name, shader] : shaders) {
         if (shader.untintedName.empty()) continue;
         const auto found = shaders.find(shader.untintedName);
         if (found == shaders.end() || found->second.blend != shader.blend || found->second.keptSize != Vec2i(0))
@@ -154,6 +162,12 @@ void Shader::Append(const std::string& folder, const std::string& fileName) {
         } else if (line.starts_with("#pragma keep")) {
             std::istringstream(line.substr(line.find("keep") + 4)) >> keptSize.x >> keptSize.y;
             if (keptSize.x <= 0 || keptSize.y <= 0) throw ContentError(file + ": a kept picture needs a size");
+            if (line.find('"') != line.npos) {
+                keptShownByName = Quoted(line);
+                std::istringstream(line.substr(line.rfind('"') + 1)) >> keptStreak.x >> keptStreak.y;
+                if (keptStreak.x <= 0 || keptStreak.y <= 0)
+                    throw ContentError(file + ": layers need the spacing and width of their streak");
+            }
         } else if (line.starts_with("uniform ")) {
             AppendUniform(line);
         } else {

@@ -44,6 +44,12 @@ public:
     /// Whether what it works out depends on where its triangles stand in the world, and not only on their texture
     /// coordinates: a kept picture of one that does not holds wherever the triangles are moved.
     bool readsWorld = true;
+    /// For a kept shader whose only use of where it stands is a lamp's streak: on the move its picture is kept twice,
+    /// with "_KeptLayer" at 0 (no streak) and at 1 (streak everywhere), which hold wherever it goes, and this shader
+    /// shows the two, choosing between them by where each pixel stands. Null for none.
+    Shader* keptShownBy = nullptr;
+    /// The spacing and width of that streak, which the shader that shows the layers reads as "_Spacing" and "_Width".
+    Vec2 keptStreak{0};
     /// Draws the same as this one where every vertex is white and every parameter but the textures has its own value,
     /// and costs less: a plain copy of "_MainTex" with the same blend. Null for none.
     Shader* untinted = nullptr;
@@ -60,6 +66,7 @@ private:
     std::string file;
     std::string source;
     std::string untintedName;
+    std::string keptShownByName;
     unsigned program = 0;
     /// Shared by the shaders whose code is the same, which differ only in how they blend, which texels they read or
     /// their parameters' own values, and so need one program.

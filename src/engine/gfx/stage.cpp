@@ -13,7 +13,14 @@ struct KeptPicture {
     std::vector<Vertex> vertices;
     std::vector<uint64_t> inputs;
     TexturePtr picture;
+    /// With the streak everywhere, beside `picture` without it, for a shader whose layers are shown by another.
+    TexturePtr streaked;
+    /// Shows the two.
+    MaterialPtr showLayers;
     bool painted = false;
+    bool layered = false;
+    /// The round of drawing in which it was last shown.
+    uint64_t shownInRound = 0;
     /// How many frames running it would have painted the same.
     int unchangedFrames = 0;
 };
@@ -125,7 +132,13 @@ void Stage::DrawAll() {
 
     std::ranges::stable_sort(cameras, {},
                              [](const Camera* camera) { return std::tuple(!camera->target, camera->order); });
+    ++round;
     for (const Camera* camera : cameras) Draw(*camera, camera->target ? camera->target.get() : scaledScreen.get());
+    // A car that has driven out of sight lets go of its layers, twice a picture's worth for each of its parts.
+    for (const Renderer* renderer : renderers) {
+        KeptPicture* kept = renderer->kept.get();
+        if (kept && kept->layered && kept->shownInRound != round) *kept = {};
+    }
 
     if (cameras.empty() || cameras.back()->target) {
         graphics.Clear(nullptr, kBlack);
@@ -242,13 +255,17 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
 
     if (!renderer.kept) renderer.kept = std::make_shared<KeptPicture>();
     KeptPicture& kept = *renderer.kept;
+    const Shader& shader = renderer.material->GetShader();
     const bool sameInputs = kept.inputs == inputs;
     const bool still = sameInputs && HeldStill(kept.vertices, scratch.mesh.vertices);
+    // On the move, a shader whose layers are shown by another keeps them, which hold wherever it goes.
+    const bool layered = shader.keptShownBy && !still;
     // What does not read where it stands paints the same as it moves.
-    const bool unchanged = still || (sameInputs && !renderer.material->GetShader().readsWorld &&
-                                     SamePaint(kept.vertices, scratch.mesh.vertices));
+    const bool unchanged =
+        still || (sameInputs && (!shader.readsWorld || layered) && SamePaint(kept.vertices, scratch.mesh.vertices));
     kept.unchangedFrames = unchanged ? kept.unchangedFrames + 1 : 0;
-    if (!unchanged) {
+    // A single picture has the streak where the car stood.
+    if (!unchanged || (layered && !kept.layered)) {
         kept.vertices = scratch.mesh.vertices;
         kept.inputs = std::move(inputs);
         kept.painted = false;
@@ -256,22 +273,42 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
     // Painting the picture costs its texels, and showing it a cheap pass over the pixels: worth it for anything that
     // holds still for a frame, or that covers more pixels than the picture has. On the move, a frame without a physics
     // step leaves what follows the wheels as it was, so only two such frames running are taken as lasting.
-    const Vec2i size = renderer.material->GetShader().keptSize;
+    const Vec2i size = shader.keptSize;
     const bool lasting = still || kept.unchangedFrames >= 2;
-    if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > size.x * size.y) &&
-        graphics.MayUnwrap(size)) {
+    const int layers = layered ? 2 : 1;
+    if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > layers * size.x * size.y) &&
+        graphics.MayUnwrap({size.x, layers * size.y})) {
         if (!kept.picture || kept.picture->Size() != size) kept.picture = Texture::Create(size.x, size.y);
-        graphics.Unwrap(scratch, kept.picture);
+        if (layered) {
+            if (!kept.streaked) kept.streaked = Texture::Create(size.x, size.y);
+            graphics.Unwrap(scratch, kept.picture, 0);
+            graphics.Unwrap(scratch, kept.streaked, 1);
+        } else {
+            kept.streaked = nullptr;
+            graphics.Unwrap(scratch, kept.picture);
+        }
+        kept.layered = layered;
         kept.painted = true;
     }
     const std::vector<Vertex>& now = scratch.mesh.vertices;
     if (!kept.painted) {
-        kept.picture = nullptr;
+        kept.picture = kept.streaked = nullptr;
         list.With(look).vertices.insert(list.mesh.vertices.end(), now.begin(), now.end());
         return;
     }
     if (!showKept) showKept = graphics.CreateMaterial("Sprite/Premultiplied");
-    Mesh& out = list.With({showKept.get(), kept.picture.get()});
+    const Material* show = showKept.get();
+    if (kept.layered) {
+        if (!kept.showLayers) {
+            kept.showLayers = graphics.CreateMaterial(shader.keptShownBy->name);
+            kept.showLayers->SetFloat("_Spacing", shader.keptStreak.x);
+            kept.showLayers->SetFloat("_Width", shader.keptStreak.y);
+        }
+        kept.showLayers->SetTexture("_Streaked", kept.streaked);
+        show = kept.showLayers.get();
+    }
+    kept.shownInRound = round;
+    Mesh& out = list.With({show, kept.picture.get()});
     for (Vertex vertex : now) {
         // The vertices' colours are in the picture already.
         vertex.color = kWhite.ToPixel();

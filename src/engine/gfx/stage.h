@@ -47,6 +47,8 @@ private:
     std::vector<SparePicture> startPictures;
     MaterialPtr showKept;
     DrawList scratch;
+    /// Counts the calls of DrawAll.
+    uint64_t round = 0;
 };
 
 }  // namespace holeshot

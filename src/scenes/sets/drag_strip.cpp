@@ -29,8 +29,8 @@ Flat Distant(std::string picture, float pixelsPerUnit) {
 }
 
 void AddHarbour(Object& set) {
-    // The lowest quality shows the night sky instead of the city.
-    AddBackdrop(set, "places/skyline", 1.7f, {-790, 1700}, 300, -38, Graphics::kMinorDetail);
+    // The lowest quality shows the night sky instead of the city. The yard hides its foot.
+    AddBackdrop(set, "places/skyline", 1.7f, {-790, 1700}, 300, -38, Graphics::kMinorDetail, true);
     AddProps(set, Distant("places/strip/ship", 4.4f), {60, kEnd, 310}, 120, -6.8f);
     AddFloor(set, {"places/strip/yard", {8, 4.2f}, kShoreZ, kWallZ}, kLength);
     AddProps(set, Distant("places/strip/sheds", 12), {kBegin, kEnd, 71}, kShoreZ);

@@ -152,9 +152,9 @@ void BuildHighwaySurroundings(Object& parent, Object& player, float reach) {
     // Each picture is 1024 pixels wide, and moves on by its own width.
     constexpr float kSkylineWidth = 2048, kRooftopsWidth = 320;
     const auto threeWide = [](float width) { return Row{-1.5f * width, 1.5f * width}; };
-    // The lowest quality shows the night sky instead of the city.
+    // The lowest quality shows the night sky instead of the city. The road hides its foot.
     AddBackdrop(AddFollower(parent, "Skyline", player, kSkylineWidth), "places/skyline", 1024 / kSkylineWidth,
-                threeWide(kSkylineWidth), 1266, -207, Graphics::kMinorDetail);
+                threeWide(kSkylineWidth), 1266, -207, Graphics::kMinorDetail, true);
     Flat rooftops = Art("rooftops", 1024 / kRooftopsWidth);
     rooftops.minQuality = Graphics::kFarLayers;
     AddProps(AddFollower(parent, "Rooftops", player, kRooftopsWidth), rooftops, threeWide(kRooftopsWidth), 222, -29.6f);

@@ -123,9 +123,9 @@ void AddProps(Object& parent, const Flat& flat, Row row, float z, float y) {
 }
 
 void AddBackdrop(Object& parent, const std::string& picture, float pixelsPerUnit, Row row, float z, float y,
-                 int minQuality) {
+                 int minQuality, bool footHidden) {
     const Flat flat{picture, pixelsPerUnit, Flat::Kind::Solid, minQuality};
-    PutRow(parent, Upright(parent, flat, RenderQueue::Sky, {-kSkirtBelow, 1 + kSkyAbove}), row, y, z);
+    PutRow(parent, Upright(parent, flat, RenderQueue::Sky, {footHidden ? 0 : -kSkirtBelow, 1 + kSkyAbove}), row, y, z);
 }
 
 void AddFloor(Object& parent, const Ground& ground, Row row) {
