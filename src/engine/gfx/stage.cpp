@@ -53,15 +53,6 @@ uint64_t Mix(uint64_t hash, const T& value) {
     return Mix(hash, &value, sizeof value);
 }
 
-/// A vertex, placed to far under a hundredth of a pixel: a car at rest on its springs still creeps by less than that
-/// in every step, and its batches would otherwise never count as holding still.
-uint64_t MixStill(uint64_t hash, const Vertex& vertex) {
-    constexpr float kSteps = 1 << 16;
-    // Whole numbers of steps, kept as floats, which hold any place in the world.
-    const Vec3 place = glm::round(vertex.position * kSteps);
-    return Mix(Mix(Mix(hash, place), vertex.uv), vertex.color);
-}
-
 struct Visible {
     auto Rank() const { return std::tuple(renderer->queue, -distance, renderer->order); }
 
@@ -208,7 +199,7 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
         if (std::ranges::find(uniforms, "_Time", &Shader::Uniform::name) != uniforms.end()) break;
         const size_t from = list.batches[i].firstVertex;
         const size_t to = i + 1 < list.batches.size() ? list.batches[i + 1].firstVertex : list.mesh.vertices.size();
-        for (size_t v = from; v < to; ++v) hash = MixStill(hash, list.mesh.vertices[v]);
+        hash = Mix(hash, list.mesh.vertices.data() + from, (to - from) * sizeof(Vertex));
         hash = Mix(Mix(Mix(hash, look.material), look.texture), look.clip.value_or(Rect{Vec2(-1), Vec2(-1)}));
         for (const uint64_t input : graphics.Inputs(look)) hash = Mix(hash, input);
         batches.push_back(hash);
