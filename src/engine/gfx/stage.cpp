@@ -42,6 +42,8 @@ struct KeptStart {
     Level top, under;
     /// Whether the top is what held through a change, to go under once the start reaches past it again.
     bool topOutlastedChange = false;
+    /// How many batches drew the same in the last frame as in the frame before.
+    size_t still = 0;
 };
 
 namespace {
@@ -214,7 +216,9 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
         batches.push_back(hash);
     }
     const size_t still = std::ranges::mismatch(batches, kept.batches).in1 - batches.begin();
+    const size_t count = batches.size();
     kept.batches = std::move(batches);
+    const size_t stillBefore = std::exchange(kept.still, still);
 
     const auto holds = [&](const KeptStart::Level& level) {
         return level.held > 0 && level.held <= still && level.picture->Size() == target->Size();
@@ -230,6 +234,11 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
     const size_t from = shown ? shown->held : 0;
     if (changed) kept.top.held = 0;
     if (still == from) return still;
+    // A start that grows frame by frame, as a choice's new pictures are painted, is kept once it stops growing.
+    if (!changed && still != count && still != stillBefore) {
+        graphics.Draw(list, toClip, target, from, still);
+        return still;
+    }
     // Batches that drew the same two frames running are likely to go on doing so; what outlasted a change, the more.
     if (shown == &kept.top && kept.topOutlastedChange) std::swap(kept.top, kept.under);
     kept.topOutlastedChange = changed;
