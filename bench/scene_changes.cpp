@@ -33,6 +33,9 @@ int main() {
         std::vector<double> loads, firstSeconds;
     };
     std::map<std::string, Samples> scenes;
+    // The change whose first second was the roughest, to be looked into.
+    std::string worstChange;
+    double worstFirstSecond = 0;
     for (int change = 0; change < kRounds * (kLast - kFirst + 1); ++change) {
         const auto scene = static_cast<SceneLoader::Scene>(kFirst + change % (kLast - kFirst + 1));
         Samples& samples = scenes[SceneLoader::NameOf(scene)];
@@ -51,6 +54,10 @@ int main() {
         }
         stats >> p99;
         samples.firstSeconds.push_back(p99);
+        if (p99 > worstFirstSecond) {
+            worstFirstSecond = p99;
+            worstChange = fmt::format("{}, visit {}", SceneLoader::NameOf(scene), samples.firstSeconds.size());
+        }
     }
 
     std::vector<double> allLoads, allFirstSeconds;
@@ -73,5 +80,5 @@ int main() {
         bench::Percentile(allLoads, 50), bench::Percentile(allLoads, 100), bench::Percentile(allFirstSeconds, 50),
         bench::Percentile(allFirstSeconds, 100));
     if (floor > 0) fmt::print(" ({:.1f} floors)", bench::Percentile(allFirstSeconds, 100) / floor);
-    fmt::print("\n");
+    fmt::print(", in {}\n", worstChange);
 }

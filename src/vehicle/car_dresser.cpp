@@ -1,5 +1,7 @@
 #include "vehicle/car_dresser.h"
 
+#include "engine/engine.h"
+
 namespace holeshot {
 namespace {
 
@@ -11,6 +13,13 @@ constexpr float kWheelSizePerRadius = 2.8f;
 template <class Definition>
 bool IsNone(const Definition* part) {
     return !part || part->data.Id == -1;
+}
+
+/// Far beneath a pixel, and far above what a car's springs leave when it rests.
+constexpr float kStill = 1e-4f;
+
+bool Moves(const RigidBody* body) {
+    return body && (body->Speed() > kStill || glm::length(body->angularVelocity) > kStill);
 }
 
 TexturePtr Cell(const std::vector<TexturePtr>& textures, int index) {
@@ -229,32 +238,55 @@ void RestingCar::OnStart() {
     dresser = GetObject().Get<CarDresser>();
     if (!dresser) return;
     dresser->RestOnGround(groundY);
-    rested = Stance();
+    mounts = Mounts();
+    held = GetObject().LocalPose();
 }
 
 void RestingCar::OnLateFrame() {
     if (!dresser) return;
-    // Well under a pixel: a car at rest never strays so far, and one that a tune sets moving soon does.
-    constexpr float kStill = 1e-3f;
-    const std::vector<float> now = Stance();
-    for (size_t i = 0; i < now.size(); ++i) {
-        if (std::abs(now[i] - rested[i]) > kStill) {
-            dresser = nullptr;
-            return;
-        }
+    Object& car = GetObject();
+    RigidBody* body = car.Get<RigidBody>();
+    std::vector<float> now = Mounts();
+    if (now != mounts || (held && Moves(body))) {
+        mounts = std::move(now);
+        held.reset();
+        restingFrom = -1;
     }
+    if (!held) {
+        // A frame without a step still shows the springs as the last step left them, so rest must last a few steps.
+        constexpr int64_t kRestingSteps = 3;
+        const int64_t step = GetEngine().StepCount();
+        if (!AtRest())
+            restingFrom = -1;
+        else if (restingFrom < 0)
+            restingFrom = step;
+        if (restingFrom < 0 || step - restingFrom < kRestingSteps) return;
+        held = car.LocalPose();
+    }
+    // Put back exactly, outside a step, so that it is drawn where it was and not between two steps.
+    if (car.LocalPosition() != held->position) car.SetLocalPosition(held->position);
+    if (car.LocalRotation() != held->rotation) car.SetLocalRotation(held->rotation);
+    if (body) body->velocity = body->angularVelocity = Vec3(0);
     dresser->PlaceWheelsAtRest();
 }
 
-std::vector<float> RestingCar::Stance() const {
-    const Pose body = GetObject().WorldPose();
-    const Vec3 ahead = body.rotation * kForward;
-    std::vector<float> stance{body.position.x, body.position.y, body.position.z, ahead.x, ahead.y, ahead.z};
+std::vector<float> RestingCar::Mounts() const {
+    std::vector<float> all;
     for (const WheelCollider* wheel : {dresser->frontWheelCollider.Get(), dresser->rearWheelCollider.Get()}) {
         const Vec3 mount = wheel->GetObject().LocalPosition() + wheel->center;
-        stance.insert(stance.end(), {mount.y, mount.z, wheel->restLength, wheel->radius});
+        all.insert(all.end(), {mount.y, mount.z, wheel->restLength, wheel->radius});
     }
-    return stance;
+    return all;
+}
+
+bool RestingCar::AtRest() const {
+    if (Moves(GetObject().Get<RigidBody>())) return false;
+    for (const WheelCollider* wheel : {dresser->frontWheelCollider.Get(), dresser->rearWheelCollider.Get()}) {
+        const Object& hub = wheel->GetObject();
+        const float length = glm::dot(hub.WorldPose().Apply(wheel->center) - wheel->WorldPose().position, hub.Up());
+        if (std::abs(length - wheel->restLength) > kStill) return false;
+    }
+    return true;
 }
 
 void CarDresser::ColorLamps() {

@@ -84,9 +84,10 @@ private:
     Task<> Blink();
 };
 
-/// Rests a car on show on the ground as it starts, once it is dressed and tuned, and keeps its wheels there while it
-/// stands as it was put: a physics step places them from the ground that the colliders found in the step before,
-/// which was before the car was moved. Once a tune or another car's wheels change its stance, the steps place them.
+/// Rests a car on show on the ground as it starts, once it is dressed and tuned, and holds it exactly where it rests
+/// for as long as it stands still there: its springs leave a residue that would creep it by a billionth of a unit a
+/// step, and redraw everything in front of it every frame. A tune, another car's wheels or a push set it moving, and
+/// it is held again where its springs bring it to rest.
 class RestingCar : public Component {
 public:
     float groundY = 0;
@@ -96,11 +97,17 @@ protected:
     void OnLateFrame() override;
 
 private:
-    /// Where the body stands, and where each spring is mounted, how long it is and how large its wheel.
-    std::vector<float> Stance() const;
+    /// Where each spring is mounted, how long it is and how large its wheel.
+    std::vector<float> Mounts() const;
+    /// Whether it stands still, each spring at its rest length.
+    bool AtRest() const;
 
     Ref<CarDresser> dresser;
-    std::vector<float> rested;
+    std::vector<float> mounts;
+    /// Where it is held, in its parent's space; empty while it moves.
+    std::optional<Pose> held;
+    /// The physics step from which it has been found at rest, or -1.
+    int64_t restingFrom = -1;
 };
 
 }  // namespace holeshot

@@ -375,6 +375,13 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
         return SeenAt(point);
     };
     EXPECT_EQ(changed([&] { front.GetObject().SetPosition({2, 2, 0}); }, {0, 2, 0}), kRedPixel);
+    // Moved again and again, it is drawn over a picture of the wall alone, which is kept beside the whole start.
+    for (const float x : {-2.0f, 0.0f, 2.0f}) {
+        const Vec3 was = front.GetObject().Position();
+        EXPECT_EQ(changed([&] { front.GetObject().SetPosition({x, 2, 0}); }, {x, 2, 0}), kGreenPixel) << x;
+        EXPECT_EQ(SeenAt(was), kRedPixel) << x;
+    }
+    EXPECT_EQ(Texture::LiveCount(), textures + 2) << "the wall, and the wall with the square";
     EXPECT_EQ(changed([&] { back.color = Color::From(kBlackPixel); }, {0, 2, 0}), kBlackPixel);
     EXPECT_EQ(changed([&] { back.color = kWhite; }, {0, 2, 0}), kRedPixel);
     EXPECT_EQ(changed([&] { wall->Write(Bitmap(4, 4, kGreenPixel)); }, {-2, 2, 0}), kGreenPixel);

@@ -105,13 +105,22 @@ TEST_F(PicturesTest, APictureHeldButNotShownIsForgottenOverTheBudgetAndReadAgain
     EXPECT_EQ(first->FilledRows().front(), Vec2i(0, kSide));
 }
 
-TEST_F(PicturesTest, APrefetchReadsOnTheWorkerSoThatTheFirstUseReadsNothing) {
-    const TexturePtr held = pictures.Get("walls/1");
+TEST_F(PicturesTest, APrefetchReadsOnTheWorkerAFewAFrameSoThatTheFirstUseReadsNothing) {
+    std::vector<TexturePtr> held;
+    for (int i = 0; i < 10; ++i) held.push_back(pictures.Get("walls/" + std::to_string(i)));
     Task<> prefetch = pictures.Prefetch("walls");
-    files.Drain();
+    int frames = 0;
+    for (files.Drain(); prefetch.IsRunning() && frames < 10; files.Drain()) {
+        // Each frame's share waits for the frame after, the rest still unread.
+        EXPECT_FALSE(held.back()->UnreadFile().empty()) << frames;
+        NextFrame();
+        ++frames;
+    }
     ASSERT_FALSE(prefetch.IsRunning());
+    EXPECT_GE(frames, 2);
+    for (const TexturePtr& texture : held) EXPECT_EQ(texture->UnreadFile(), "") << texture->name;
     EXPECT_EQ(OpensToShow("walls/1"), 0);
-    EXPECT_EQ(held->UnreadFile(), "");
+    EXPECT_EQ(OpensToShow("walls/9"), 0);
 }
 
 TEST_F(PicturesTest, ASizeIsReadFromTheHeaderAndThePixelsAreDecodedOffTheMainThread) {

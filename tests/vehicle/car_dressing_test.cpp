@@ -183,6 +183,62 @@ TEST_F(DressingTest, ACarOnShowRestsAtItsTunedRideHeightAndATuneStillMovesIt) {
     EXPECT_NEAR(high.GetObject().Position().y, highY, 1e-4f);
 }
 
+TEST_F(DressingTest, ACarOnShowIsDrawnToTheBitWhereItRestsUntilATuneOrAPushMovesIt) {
+    auto& dresser = *car.GetObject().Get<CarDresser>();
+    const auto drawn = [&] {
+        std::vector<Pose> poses;
+        for (const Object* part :
+             {&car.GetObject(), &dresser.wheelRendererFront->GetObject(), &dresser.wheelRendererRear->GetObject()}) {
+            poses.push_back(part->DrawnPose());
+        }
+        return poses;
+    };
+    const auto same = [](const std::vector<Pose>& a, const std::vector<Pose>& b) {
+        return std::ranges::equal(a, b, [](const Pose& x, const Pose& y) {
+            return x.position == y.position && x.rotation == y.rotation && x.scale == y.scale;
+        });
+    };
+    // Held when it stands still for a second; a step between frames must not move it either.
+    const auto heldStill = [&] {
+        const std::vector<Pose> first = drawn();
+        for (int frame = 0; frame < 60; ++frame) {
+            session.Frames();
+            if (!same(drawn(), first)) return false;
+        }
+        return true;
+    };
+    car.GetObject().Add<RestingCar>();
+    session.Frames();
+    EXPECT_TRUE(heldStill());
+
+    const std::pair<const char*, std::function<void()>> disturbances[] = {
+        {"tune",
+         [&] {
+             car.tunedHeightFront = car.tunedHeightRear = 1;
+             car.SetTuneData();
+         }},
+        {"push",
+         [&] {
+             auto& body = *car.GetObject().Get<RigidBody>();
+             body.AddImpulse(kUp * body.Mass() * 0.5f);
+         }},
+    };
+    for (const auto& [name, disturb] : disturbances) {
+        const float y = car.GetObject().Position().y;
+        disturb();
+        float farthest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            session.Frames();
+            farthest = std::max(farthest, std::abs(car.GetObject().Position().y - y));
+        }
+        EXPECT_GT(farthest, 0.005f) << name;
+        session.Seconds(4);
+        EXPECT_TRUE(heldStill()) << name;
+        EXPECT_NEAR(dresser.wheelRendererFront->GetObject().Position().y, dresser.frontWheelCollider->radius, 0.01f)
+            << name;
+    }
+}
+
 TEST_F(DressingTest, EachKindOfCarKeepsToItsRules) {
     const RacerPresetObject bare{.vehicleObject = &all.vehicles[9], .frontDesignTireObject = &all.tireDesigns[1]};
     auto& opponent = Add([&](Object & object) -> auto& { return BuildOpponentCar(object, all); });

@@ -131,12 +131,18 @@ Task<> Pictures::Prefetch(std::string label) {
         unread.push_back(texture);
         paths.push_back(texture->UnreadFile());
     }
-    if (unread.empty()) co_return;
-    Task<std::vector<std::optional<Bitmap>>> decoding = files.Run(ReadPictures{paths});
-    std::vector<std::optional<Bitmap>> decoded = co_await decoding;
-    for (size_t i = 0; i < unread.size(); ++i) {
-        reading.erase(paths[i]);
-        if (decoded[i]) unread[i]->TakeFilePixels(std::move(*decoded[i]));
+    // A few a frame, so that a folder's worth read at once does not hold up the frame that waits for it.
+    constexpr size_t kEachFrame = 4;
+    for (size_t from = 0; from < unread.size(); from += kEachFrame) {
+        if (from > 0) co_await scheduler.NextFrame();
+        const size_t to = std::min(from + kEachFrame, unread.size());
+        Task<std::vector<std::optional<Bitmap>>> decoding =
+            files.Run(ReadPictures{{paths.begin() + from, paths.begin() + to}});
+        std::vector<std::optional<Bitmap>> decoded = co_await decoding;
+        for (size_t i = from; i < to; ++i) {
+            reading.erase(paths[i]);
+            if (decoded[i - from]) unread[i]->TakeFilePixels(std::move(*decoded[i - from]));
+        }
     }
 }
 

@@ -27,12 +27,23 @@ struct KeptPicture {
 
 /// What a camera drew first the last time, while it holds still: the target as it stood after those batches.
 struct KeptStart {
+    /// A picture of the first batches.
+    struct Level {
+        /// How many batches it holds; none when it holds nothing.
+        size_t held = 0;
+        TexturePtr picture;
+    };
+
     /// One a batch, of the last frame.
     std::vector<uint64_t> batches;
     glm::mat4 toClip{0};
-    /// How many of those the picture holds; none when it holds nothing.
-    size_t held = 0;
-    TexturePtr picture;
+    /// The start as last kept, and under it the start that held through the last change after it: a choice that
+    /// changes one thing in front of a still room is drawn from there rather than from the clear.
+    Level top, under;
+    /// Whether the top is what held through a change, to go under once the start reaches past it again.
+    bool topOutlastedChange = false;
+    /// How many batches drew the same in the last frame as in the frame before.
+    size_t still = 0;
 };
 
 namespace {
@@ -205,22 +216,37 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
         batches.push_back(hash);
     }
     const size_t still = std::ranges::mismatch(batches, kept.batches).in1 - batches.begin();
+    const size_t count = batches.size();
     kept.batches = std::move(batches);
+    const size_t stillBefore = std::exchange(kept.still, still);
 
-    size_t from = 0;
-    if (kept.held > 0 && kept.held <= still && kept.picture->Size() == target->Size()) {
-        graphics.Copy(*kept.picture, target);
-        if (kept.held == still) return still;
-        from = kept.held;
+    const auto holds = [&](const KeptStart::Level& level) {
+        return level.held > 0 && level.held <= still && level.picture->Size() == target->Size();
+    };
+    const bool changed = kept.top.held > still;
+    if (!holds(kept.under)) kept.under.held = 0;
+    const KeptStart::Level* shown = holds(kept.top) ? &kept.top : kept.under.held > 0 ? &kept.under : nullptr;
+    if (shown) {
+        graphics.Copy(*shown->picture, target);
     } else {
         graphics.Clear(target, *camera.clearColor);
     }
-    // Batches that drew the same two frames running are likely to go on doing so.
-    kept.held = still;
-    if (still == 0) return 0;
-    if (!kept.picture || kept.picture->Size() != target->Size()) kept.picture = StartPicture(*target);
+    const size_t from = shown ? shown->held : 0;
+    if (changed) kept.top.held = 0;
+    if (still == from) return still;
+    // A start that grows frame by frame, as a choice's new pictures are painted, is kept once it stops growing.
+    if (!changed && still != count && still != stillBefore) {
+        graphics.Draw(list, toClip, target, from, still);
+        return still;
+    }
+    // Batches that drew the same two frames running are likely to go on doing so; what outlasted a change, the more.
+    if (shown == &kept.top && kept.topOutlastedChange) std::swap(kept.top, kept.under);
+    kept.topOutlastedChange = changed;
+    KeptStart::Level& top = kept.top;
+    if (!top.picture || top.picture->Size() != target->Size()) top.picture = StartPicture(*target);
     graphics.Draw(list, toClip, target, from, still);
-    graphics.Copy(*target, kept.picture.get());
+    graphics.Copy(*target, top.picture.get());
+    top.held = still;
     return still;
 }
 

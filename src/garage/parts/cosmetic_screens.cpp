@@ -27,12 +27,18 @@ void LogWheelPurchase(MenuType type) {
 
 }  // namespace
 
+Task<> CosmeticScreen::Prefetch() {
+    // One folder after another, a few pictures a frame: the garage's worth read at once would hold up a frame.
+    for (int type = 0; type <= static_cast<int>(MenuType::Paint); ++type) {
+        if (const char* pictures = MenuOf(static_cast<MenuType>(type)).pictures) {
+            co_await GetEngine().pictures.Prefetch(pictures);
+        }
+    }
+}
+
 Task<> CosmeticScreen::Load() {
     // So that neither the icons nor the previews read a picture while the player flicks through them.
-    for (int type = 0; type <= static_cast<int>(MenuType::Paint); ++type) {
-        if (const char* pictures = MenuOf(static_cast<MenuType>(type)).pictures)
-            GetEngine().pictures.Prefetch(pictures);
-    }
+    Prefetch();
     vehicleData->Init();
     // The hub's own load and save leave these two out.
     co_await Model().kitInventory->Load();

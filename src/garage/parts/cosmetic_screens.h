@@ -23,6 +23,8 @@ public:
 protected:
     const PartMenu& Menu() const override { return MenuOf(menuType); }
     Task<> Load() override;
+    /// Reads the pictures of every menu on the file worker.
+    Task<> Prefetch();
 
     /// Null for none. The record stays as it is.
     void ShowOnCar(const PartInfo* part, int id);

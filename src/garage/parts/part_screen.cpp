@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 
 namespace holeshot {
 namespace {
@@ -85,6 +86,11 @@ TexturePtr PartScreen::CoverOf(const PartMenu& menu) const {
     }
     if (!dearest) return nullptr;
     return menu.itemType == ItemType::Rims ? RimIcon(*dearest) : dearest->icon;
+}
+
+bool PartScreen::TakeCoverTurn() {
+    const int64_t frame = GetEngine().clock.FrameCount();
+    return std::exchange(coverFrame, frame) != frame;
 }
 
 void PartScreen::OnFrame() {

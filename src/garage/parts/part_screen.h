@@ -54,6 +54,9 @@ public:
     bool IsReady() const { return !loading.IsRunning() && loadedFor == CurrentCarKey(); }
     /// The picture of the menu's dearest part, if it has one.
     TexturePtr CoverOf(const PartMenu& menu) const;
+    /// Whether a tab may find its cover in this frame: each is a search of its menu, and a rim's a drawing, so the
+    /// tabs of a screen take one a frame rather than all in the frame that it loads.
+    bool TakeCoverTurn();
     /// A rim's picture as the current car would wear it.
     TexturePtr RimIcon(const PartInfo& rim) const;
 
@@ -121,6 +124,7 @@ private:
 
     Task<> loading;
     std::optional<std::pair<int, int>> loadedFor;
+    int64_t coverFrame = -1;
 };
 
 /// A tab that opens one menu of a screen. It is disabled until the screen has loaded.
@@ -142,8 +146,12 @@ public:
 
 protected:
     void OnFrame() override {
-        const bool wasReady = std::exchange(button->interactable, handler->IsReady());
-        if (wasReady || !button->interactable) return;
+        if (!handler->IsReady()) {
+            button->interactable = false;
+            return;
+        }
+        if (button->interactable || !handler->TakeCoverTurn()) return;
+        button->interactable = true;
         if (TexturePtr picture = handler->CoverOf(MenuOf(menuType))) cover->sprite = picture;
     }
 

@@ -9,7 +9,8 @@ void BuildQuay(Object& parent) {
     constexpr float kEdgeZ = 5;
 
     Object& set = parent.AddChild("Quay");
-    AddBackdrop(set, "places/harbour", 5.4f, {-220, 200}, 90, -14.2f);
+    // Every camera on the quay sees its floor hide the harbour's foot.
+    AddBackdrop(set, "places/harbour", 5.4f, {-220, 200}, 90, -14.2f, 0, true);
     AddProp(set, {"places/quay/terminal", 11}, {-25, -2.9f, 45});
 
     AddFloor(set, {"places/quay/floor", {48, 10}, kEdgeZ, -12}, kWaterfront);
