@@ -33,6 +33,8 @@ struct KeptStart {
     /// How many of those the picture holds; none when it holds nothing.
     size_t held = 0;
     TexturePtr picture;
+    /// The target's version when it last held the picture and nothing more.
+    uint64_t shown = 0;
 };
 
 namespace {
@@ -209,8 +211,13 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
 
     size_t from = 0;
     if (kept.held > 0 && kept.held <= still && kept.picture->Size() == target->Size()) {
-        graphics.Copy(*kept.picture, target);
-        if (kept.held == still) return still;
+        // A target that nothing has drawn into since holds the picture already, and a copy of the screen's size is
+        // dear.
+        if (kept.held != still || target->Version() != kept.shown) graphics.Copy(*kept.picture, target);
+        if (kept.held == still) {
+            kept.shown = target->Version();
+            return still;
+        }
         from = kept.held;
     } else {
         graphics.Clear(target, *camera.clearColor);
@@ -221,6 +228,7 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
     if (!kept.picture || kept.picture->Size() != target->Size()) kept.picture = StartPicture(*target);
     graphics.Draw(list, toClip, target, from, still);
     graphics.Copy(*target, kept.picture.get());
+    kept.shown = target->Version();
     return still;
 }
 
