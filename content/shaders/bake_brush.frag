@@ -11,8 +11,6 @@ uniform float _CanvasSizeW = 256.0;
 uniform float _CanvasSizeH = 128.0;
 // The stamp's size, then the cursor.
 uniform vec4 _MainTexSizeOffset;
-// The pixels that the stamp may change, from the bottom left corner to past the top right; the others keep their bytes.
-uniform vec4 _Area = vec4(0.0, 0.0, 65536.0, 65536.0);
 
 void main() {
     vec2 canvas = vec2(_CanvasSizeW, _CanvasSizeH), size = _MainTexSizeOffset.xy * vec2(_MainTexAspect, 1.0);
@@ -21,6 +19,4 @@ void main() {
 
     float added = _IsEraser == 1 ? 0.0 : stamp.a, kept = layer.a * (1.0 - stamp.a), alpha = added + kept;
     fragment = alpha > 0.0 ? vec4((stamp.rgb * added + layer.rgb * kept) / alpha, alpha) : vec4(0.0);
-    vec2 pixel = floor(uv * canvas);
-    if (pixel != clamp(pixel, _Area.xy, _Area.zw - 1.0)) fragment = texelFetch(_MainTex, ivec2(pixel), 0);
 }

@@ -26,9 +26,6 @@ uniform vec4 _BrushColor = vec4(1.0);
 uniform int _IsEraser = 0;
 // The stamp's size, then the cursor.
 uniform vec4 _BrushSizeOffset = vec4(1.0);
-// The pixels to stack, from the bottom left corner to past the top right; the others are taken from `_Kept` as they are.
-uniform vec4 _Area = vec4(0.0, 0.0, 65536.0, 65536.0);
-uniform sampler2D _Kept;
 
 ivec4 Bytes(vec4 color) { return ivec4(round(color * 255.0)); }
 
@@ -62,8 +59,7 @@ ivec4 Over(ivec4 below, sampler2D layer, vec4 place, int index) {
 }
 
 void main() {
-    vec2 pixel = floor(uv * _Canvas);
-    ivec4 stack = _HasBelow == 1 ? Bytes(texelFetch(_Below, ivec2(pixel), 0)) : ivec4(0);
+    ivec4 stack = _HasBelow == 1 ? Bytes(texelFetch(_Below, ivec2(gl_FragCoord.xy), 0)) : ivec4(0);
     stack = Over(stack, _Layer0, _Place0, 0);
     stack = Over(stack, _Layer1, _Place1, 1);
     stack = Over(stack, _Layer2, _Place2, 2);
@@ -75,5 +71,4 @@ void main() {
         // Blending onto a clear canvas leaves colours multiplied by their alpha, which would darken thin paint.
         fragment = color.a > 0.0 ? vec4(color.rgb / color.a, color.a) : vec4(0.0);
     }
-    if (pixel != clamp(pixel, _Area.xy, _Area.zw - 1.0)) fragment = texelFetch(_Kept, ivec2(pixel), 0);
 }

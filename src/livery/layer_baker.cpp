@@ -27,10 +27,14 @@ void DrawOver(Graphics& graphics, const Material& material, Rect pixels, Texture
     graphics.Draw(list, glm::mat4(1), &target);
 }
 
-void PaintBeside(Graphics& graphics, Material& material, Rect pixels, const TexturePtr& target) {
-    material.SetVector("_Area", Vec4(pixels.min, pixels.max));
+void PaintBeside(Graphics& graphics, const Material& material, Rect pixels, const TexturePtr& target) {
+    const Vec2 canvas = target->Size();
+    const Rect area{glm::max(pixels.min, Vec2(0)) / canvas, glm::min(pixels.max, canvas) / canvas};
+    // What the target holds, copied texel for texel, and the material over the pixels that change.
     DrawList list;
-    list.With({&material}).AddQuad(Vec3(-1, -1, 0), kRight * 2.0f, kUp * 2.0f);
+    list.With({graphics.SharedMaterial("Plain/Opaque").get(), target.get()})
+        .AddQuad(Vec3(-1, -1, 0), kRight * 2.0f, kUp * 2.0f);
+    if (!area.IsEmpty()) list.With({&material}).AddQuad(Vec3(0), kRight, kUp, area);
     graphics.Unwrap(list, target);
 }
 
@@ -55,10 +59,8 @@ bool StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryText
     // Each pass takes the stack so far and the next layers, and the passes take turns with the scratch picture, so that
     // the last ends on the target.
     const size_t passes = std::max<size_t>(1, (layers.size() + kStackedLayers - 1) / kStackedLayers);
-    // A stroke's stack, in one pass, goes beside its stamp and keeps the pixels outside the stroke as they were.
+    // A stroke's stack, in one pass, goes beside its stamp.
     const bool beside = stamp && passes == 1;
-    stack.SetTexture("_Kept", beside ? target : nullptr);
-    stack.SetVector("_Area", Vec4(pixels.min, pixels.max));
     TexturePtr below;
     for (size_t pass = 0; pass < passes; ++pass) {
         const size_t first = pass * kStackedLayers;

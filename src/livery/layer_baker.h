@@ -16,9 +16,9 @@ inline constexpr int kLiveryLayers = 4;
 
 /// Draws the material over only these pixels of the target, which keeps the rest.
 void DrawOver(Graphics& graphics, const Material& material, Rect pixels, Texture& target);
-/// Paints the whole target anew with the material, whose shader keeps what the target held outside `_Area`, beside the
-/// frame's other kept pictures: they are copied into place together, so that a stroke waits for the renderer once.
-void PaintBeside(Graphics& graphics, Material& material, Rect pixels, const TexturePtr& target);
+/// The same, painted beside the frame's other kept pictures with what the target held around those pixels: they are
+/// copied into place together, so that a stroke waits for the renderer once.
+void PaintBeside(Graphics& graphics, const Material& material, Rect pixels, const TexturePtr& target);
 
 /// Lays the layers over one another on those pixels of the target, with the material of "Bake/Stack", to the byte as
 /// blending each onto the last would. `straighten` divides the colours by their alpha, for a picture to be shown;
