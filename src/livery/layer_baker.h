@@ -64,7 +64,7 @@ public:
     /// Its texture is drawn into and never replaced, so whatever shows it stays up to date.
     LiveryTexture bakedLayersTexture{"Composite"};
     /// What the car shows: the composite as it was at the start of the frame, so that the car's body, painted from it,
-    /// goes beside the stroke's stamp and stack rather than waiting for them. A frame behind is not to be seen.
+    /// goes beside the stroke's stamp and stack rather than waiting for them. Nobody sees a frame's delay.
     TexturePtr carLivery = Texture::Create(width, height);
     Ref<VehicleRenderer> vehicleRender;
     MaterialPtr bakeMaterial;
@@ -96,6 +96,7 @@ private:
                  const LayerStamp* stamp = nullptr);
     Task<> GiveUp();
 
+    /// The composite's version that the car shows.
     uint64_t shownOnCar = 0;
     /// How many layers came from the slot's files. No other file is written.
     int storedLayers = 0;
