@@ -18,8 +18,8 @@ uniform vec4 _Place3;
 uniform vec2 _Canvas = vec2(256.0, 128.0);
 // 1 for the finished picture, with its colours divided by its alpha; 0 to go on with more layers.
 uniform int _Straighten = 1;
-// Which of the four takes a stamp as it is laid, as "Bake/Brush" lays it onto that layer in the same frame, or -1: a
-// layer read the frame it is drawn would hold up the renderer.
+// Which of the four takes a stamp as it is laid, as "Bake/Brush" lays it onto that layer in the same frame, or -1: the
+// stack is laid from the layer as it was, so that both are painted side by side and copied into place together.
 uniform int _Stamped = -1;
 uniform sampler2D _BrushTex;
 uniform vec4 _BrushColor = vec4(1.0);

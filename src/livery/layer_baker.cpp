@@ -27,13 +27,29 @@ void DrawOver(Graphics& graphics, const Material& material, Rect pixels, Texture
     graphics.Draw(list, glm::mat4(1), &target);
 }
 
-void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryTexture* const> layers, Rect pixels,
+void PaintBeside(Graphics& graphics, const Material& material, Rect pixels, const TexturePtr& target) {
+    const Vec2 canvas = target->Size();
+    const Rect area{glm::max(pixels.min, Vec2(0)) / canvas, glm::min(pixels.max, canvas) / canvas};
+    // What the target holds, copied texel for texel, and the material over the pixels that change.
+    DrawList list;
+    list.With({graphics.SharedMaterial("Plain/Opaque").get(), target.get()})
+        .AddQuad(Vec3(-1, -1, 0), kRight * 2.0f, kUp * 2.0f);
+    if (!area.IsEmpty()) list.With({&material}).AddQuad(Vec3(0), kRight, kUp, area);
+    graphics.Unwrap(list, target);
+}
+
+bool StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryTexture* const> layers, Rect pixels,
                  const TexturePtr& scratch, const TexturePtr& target, bool straighten, const LayerStamp* stamp) {
-    // Where the stamped layer does not lie square on the canvas, its pixels are not the target's: it is read as drawn.
-    const auto laysStamp = [&](const LiveryTexture& layer) {
-        return stamp && layer.tex.get() == stamp->layer && layer.offset == Vec2(0) &&
-               layer.tex->Size() == target->Size();
+    const auto isStamped = [&](const LiveryTexture* layer) {
+        return stamp && layer && layer->tex.get() == stamp->layer;
     };
+    // Where the stamped layer does not lie square on the canvas, its pixels are not the target's: it is stacked as it
+    // is.
+    const auto found = std::ranges::find_if(layers, isStamped);
+    if (found != layers.end() && ((*found)->offset != Vec2(0) || (*found)->tex->Size() != target->Size())) {
+        StackLayers(graphics, stack, layers, pixels, scratch, target, straighten);
+        return false;
+    }
     if (stamp) {
         stack.SetTexture("_BrushTex", stamp->brush);
         stack.SetColor("_BrushColor", stamp->color);
@@ -43,6 +59,8 @@ void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryText
     // Each pass takes the stack so far and the next layers, and the passes take turns with the scratch picture, so that
     // the last ends on the target.
     const size_t passes = std::max<size_t>(1, (layers.size() + kStackedLayers - 1) / kStackedLayers);
+    // A stroke's stack, in one pass, goes beside its stamp.
+    const bool beside = stamp && passes == 1;
     TexturePtr below;
     for (size_t pass = 0; pass < passes; ++pass) {
         const size_t first = pass * kStackedLayers;
@@ -50,10 +68,8 @@ void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryText
         int stamped = -1;
         for (size_t i = 0; i < kStackedLayers; ++i) {
             const LiveryTexture* layer = i < these.size() ? these[i] : nullptr;
-            if (layer && laysStamp(*layer)) stamped = static_cast<int>(i);
-            stack.SetTexture(fmt::format("_Layer{}", i), !layer                           ? nullptr
-                                                         : stamped == static_cast<int>(i) ? stamp->before
-                                                                                          : layer->tex);
+            if (isStamped(layer)) stamped = static_cast<int>(i);
+            stack.SetTexture(fmt::format("_Layer{}", i), layer ? layer->tex : nullptr);
             stack.SetVector(
                 fmt::format("_Place{}", i),
                 layer ? Vec4(Vec2(layer->tex->Size()), -layer->offset.x, layer->offset.y) : Vec4(1, 1, 0, 0));
@@ -65,9 +81,14 @@ void StackLayers(Graphics& graphics, Material& stack, std::span<const LiveryText
         stack.SetVector("_Canvas", Vec4(Vec2(target->Size()), 0, 0));
         stack.SetInt("_Straighten", straighten && pass == passes - 1);
         const TexturePtr& into = (passes - 1 - pass) % 2 == 0 ? target : scratch;
-        DrawOver(graphics, stack, pixels, *into);
+        if (beside) {
+            PaintBeside(graphics, stack, pixels, into);
+        } else {
+            DrawOver(graphics, stack, pixels, *into);
+        }
         below = into;
     }
+    return true;
 }
 
 bool IsEditable(CustomLiveryInventory& inventory, int slotId) {
@@ -85,11 +106,22 @@ void LayerBaker::OnStart() {
     SwitchLayer(0);
     BakeTextures();
 
+    ShowOnCar();
     vehicleRender->liveryEditorMode = true;
-    vehicleRender->customLiveryTexture = bakedLayersTexture.tex;
+    vehicleRender->customLiveryTexture = carLivery;
     vehicleRender->Refresh();
     UpdateBrush(currentBrush);
     dataLoaded = true;
+}
+
+void LayerBaker::OnFrame() {
+    if (dataLoaded) ShowOnCar();
+}
+
+void LayerBaker::ShowOnCar() {
+    if (bakedLayersTexture.tex->Version() == shownOnCar) return;
+    GetEngine().graphics.Copy(*bakedLayersTexture.tex, carLivery.get());
+    shownOnCar = bakedLayersTexture.tex->Version();
 }
 
 Task<> LayerBaker::GiveUp() {
@@ -124,11 +156,11 @@ bool LayerBaker::BakeTextures() {
     return true;
 }
 
-void LayerBaker::BakeArea(Rect pixels, const LayerStamp* stamp) {
-    Flatten({textureList, lockedLayers}, pixels, bakedLayersTexture.tex, stamp);
+bool LayerBaker::BakeArea(Rect pixels, const LayerStamp* stamp) {
+    return Flatten({textureList, lockedLayers}, pixels, bakedLayersTexture.tex, stamp);
 }
 
-void LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Rect pixels,
+bool LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> stacks, Rect pixels,
                          const TexturePtr& target, const LayerStamp* stamp) {
     std::vector<const LiveryTexture*> shown;
     for (const std::span<const LiveryTexture> layers : stacks) {
@@ -136,7 +168,7 @@ void LayerBaker::Flatten(std::initializer_list<std::span<const LiveryTexture>> s
             if (layer.enabled && layer.tex) shown.push_back(&layer);
         }
     }
-    StackLayers(GetEngine().graphics, *bakeMaterial, shown, pixels, scratch, target, /*straighten=*/true, stamp);
+    return StackLayers(GetEngine().graphics, *bakeMaterial, shown, pixels, scratch, target, /*straighten=*/true, stamp);
 }
 
 Task<bool> LayerBaker::SendTexturesToInventory() {

@@ -17,12 +17,10 @@ struct LE_BrushObject {
     BrushType brushType = BrushType::Basic;
 };
 
-/// A stamp being laid on a layer in this frame, which the stack lays too, on the layer as it was before: reading the
-/// layer itself would wait for the stamp to be drawn.
+/// A stamp being laid on a layer in this frame, which the stack lays too, on the layer as it was before: the stack is
+/// laid first, and the layer takes the stamp when the two are copied into place together.
 struct LayerStamp {
-    /// The layer being stamped, and a copy of it from before.
     const Texture* layer = nullptr;
-    TexturePtr before;
     TexturePtr brush;
     Color color;
     bool eraser = false;

@@ -76,7 +76,13 @@ void SingleLayerBrushBaker::OnButtonReleased() {
 
 void SingleLayerBrushBaker::Draw() {
     if (!layerBaker->dataLoaded || !brushTexture.diffuse) return;
-    Timed([&] { ShowChange(BakeTextures()); });
+    Timed([&] {
+        const Rect pixels = BakeTextures();
+        // The stack goes first, from the layer as it was, so that the two are painted side by side.
+        const bool laid = ShowChange(pixels);
+        PaintBeside(GetEngine().graphics, *matDiffuse, pixels, drawingTex);
+        if (!laid) ShowChange(pixels);
+    });
 }
 
 Rect SingleLayerBrushBaker::BakeTextures() {
@@ -89,16 +95,11 @@ Rect SingleLayerBrushBaker::BakeTextures() {
     matDiffuse->SetFloat("_CanvasSizeH", height);
     matDiffuse->SetVector("_MainTexSizeOffset", Vec4(Vec2(brushTexture.diffuse->Size()), finalCursorPos));
 
-    // The stamp changes only the pixels under it, so only those are drawn, onto the layer itself.
-    Graphics& graphics = GetEngine().graphics;
-    graphics.Copy(*drawingTex, scratch.get());
-    matDiffuse->SetTexture("_MainTex", scratch);
+    // The stamp changes only the pixels under it; the others keep their bytes.
+    matDiffuse->SetTexture("_MainTex", drawingTex);
     const Vec2 centre = kCanvasSize * 1.5f - finalCursorPos, reach = Vec2(brushTexture.diffuse->Size()) / 2.0f + 1.0f;
-    const Rect pixels{glm::floor(centre - reach), glm::ceil(centre + reach)};
-    DrawOver(graphics, *matDiffuse, pixels, *drawingTex);
-    stamp = {drawingTex.get(), scratch,  brushTexture.diffuse,
-             brushColor,       eraserOn, matDiffuse->GetVector("_MainTexSizeOffset")};
-    return pixels;
+    stamp = {drawingTex.get(), brushTexture.diffuse, brushColor, eraserOn, matDiffuse->GetVector("_MainTexSizeOffset")};
+    return {glm::floor(centre - reach), glm::ceil(centre + reach)};
 }
 
 void SingleLayerBrushBaker::SaveToCache() {
@@ -115,11 +116,11 @@ void SingleLayerBrushBaker::Restore(const Texture* entry) {
     ShowChange();
 }
 
-void SingleLayerBrushBaker::ShowChange(std::optional<Rect> pixels) {
+bool SingleLayerBrushBaker::ShowChange(std::optional<Rect> pixels) {
     layerBaker->textureList[layerBaker->selectedLayer].tex = drawingTex;
     layerBaker->hasUnsavedChanges = true;
     if (pixels) return layerBaker->BakeArea(*pixels, &stamp);
-    layerBaker->BakeTextures();
+    return layerBaker->BakeTextures();
 }
 
 }  // namespace holeshot

@@ -25,7 +25,7 @@ public:
     void OnButtonReleased();
     /// One stamp, shown at once.
     void Draw();
-    /// Gives the pixels that the stamp may have changed.
+    /// Readies the stamp, and gives the pixels that it may change.
     Rect BakeTextures();
 
     void SaveToCache();
@@ -59,7 +59,8 @@ protected:
 private:
     void PanCamera(Vec2 travel);
     void Restore(const Texture* entry);
-    void ShowChange(std::optional<Rect> pixels = std::nullopt);
+    /// False when the stack could not lay the stamp itself.
+    bool ShowChange(std::optional<Rect> pixels = std::nullopt);
 
     std::map<int, LayerHistory> histories;
     /// The last one drawn, for the stack to lay as well.

@@ -141,6 +141,37 @@ TEST_F(LiveryEditorTest, WhatAStrokeShowsIsToTheByteWhatTheLayersStackTo) {
     EXPECT_EQ(painted, Shown());
 }
 
+TEST_F(LiveryEditorTest, AStrokeKeepsEveryOtherTexelOfItsLayerAndTheCarShowsItByTheNextFrame) {
+    AddSlot();
+    // Every texel different, so that one taken from the wrong place shows.
+    Bitmap tinted(kLiveryWidth, kLiveryHeight);
+    for (int y = 0; y < kLiveryHeight; ++y) {
+        for (int x = 0; x < kLiveryWidth; ++x) {
+            tinted.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y * 2), static_cast<uint8_t>(x + y),
+                               static_cast<uint8_t>(1 + (x * 7 + y * 3) % 255)};
+        }
+    }
+    Liveries().SaveTexture(tinted, 1, 0, false);
+    Open();
+    StampAt({40, 30});
+    session.Frames(1);
+    Play("tap Save\nexpect Saved");
+
+    const Bitmap saved = SavedLayer(0);
+    for (int y = 0; y < kLiveryHeight; ++y) {
+        for (int x = 0; x < kLiveryWidth; ++x) {
+            const bool underStamp = std::abs(x - 40) <= 5 && std::abs(y - 30) <= 5;
+            if (!underStamp) {
+                ASSERT_EQ(saved.At(x, y), tinted.At(x, y)) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(saved.At(40, 30), kSnow);
+    const TexturePtr onCar = Find<VehicleRenderer>().customLiveryTexture;
+    ASSERT_TRUE(onCar);
+    EXPECT_EQ(GetEngine().graphics.Read(onCar.get()), Shown());
+}
+
 TEST_F(LiveryEditorTest, OnTheScreenTheCursorFollowsTheFingerAndTheStampLandsInsideIt) {
     AddSlot();
     Open();

@@ -129,13 +129,17 @@ void Graphics::Unwrap(const DrawList& list, const TexturePtr& target, int layer)
     }
     if (nextAt.x + size.x > canvas->Width()) nextAt = Vec2i(0, nextAt.y + std::exchange(rowHeight, 0));
     if (nextAt.y + size.y > canvas->Height()) CopyUnwrapped();
-    if (unwrapped.empty()) Clear(canvas.get(), kClear);
 
     target->NewVersion();
     unwrapped.push_back({target, nextAt});
     unwrapping = Rect{Vec2(nextAt), Vec2(nextAt + size)};
+    Attach(GL_DRAW_FRAMEBUFFER, canvas.get());
+    // Only its own piece of the canvas is copied out, so only that is cleared: a car's picture is an eighth of it.
+    SetClip(unwrapping);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SetClip(std::nullopt);
     if (!list.mesh.vertices.empty()) {
-        Attach(GL_DRAW_FRAMEBUFFER, canvas.get());
         keptLayer = layer;
         Submit(list, glm::mat4(1), *unwrapping, 0, SIZE_MAX);
         keptLayer = -1;

@@ -44,6 +44,9 @@ struct KeptStart {
     bool topOutlastedChange = false;
     /// How many batches drew the same in the last frame as in the frame before.
     size_t still = 0;
+    /// The picture that the target last held and nothing more, and the target's version then.
+    const Texture* shownPicture = nullptr;
+    uint64_t shownVersion = 0;
 };
 
 namespace {
@@ -227,7 +230,15 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
     if (!holds(kept.under)) kept.under.held = 0;
     const KeptStart::Level* shown = holds(kept.top) ? &kept.top : kept.under.held > 0 ? &kept.under : nullptr;
     if (shown) {
-        graphics.Copy(*shown->picture, target);
+        // A target that nothing has drawn into since holds the picture already, and a copy of the screen's size is
+        // dear.
+        const bool holdsAlready =
+            shown->held == still && shown->picture.get() == kept.shownPicture && target->Version() == kept.shownVersion;
+        if (!holdsAlready) graphics.Copy(*shown->picture, target);
+        if (shown->held == still) {
+            kept.shownPicture = shown->picture.get();
+            kept.shownVersion = target->Version();
+        }
     } else {
         graphics.Clear(target, *camera.clearColor);
     }
@@ -247,6 +258,8 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
     graphics.Draw(list, toClip, target, from, still);
     graphics.Copy(*target, top.picture.get());
     top.held = still;
+    kept.shownPicture = top.picture.get();
+    kept.shownVersion = target->Version();
     return still;
 }
 

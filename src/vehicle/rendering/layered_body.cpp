@@ -99,6 +99,15 @@ void LayeredBody::BakeLayers() {
         AimBake(*matCut, cut, Vec2(0), cut->Size());
         graphics.Blit(*matCut, texOutput.cut.get());
     }
+    // The renderer holds up every draw that reads a picture that triangles were drawn into, even frames later, but not
+    // one that was copied there: the car is shown from copies.
+    for (const MapPass& pass : kPasses) {
+        TexturePtr& output = texOutput.*pass.map;
+        if (!output) continue;
+        TexturePtr copy = Texture::Create(output->Width(), output->Height());
+        graphics.Copy(*output, copy.get());
+        output = std::move(copy);
+    }
 }
 
 void LayeredBody::ShowBakeOn(Material* material, BakedMaps maps) const {
