@@ -161,24 +161,14 @@ void Stage::Draw(const Camera& camera, Texture* target) {
     const glm::mat4 toClip = camera.WorldToClip(eye);
     const Vec2i targetSize = target ? target->Size() : graphics.ScreenSize();
     list.Clear();
-    // Where what stands on the ground begins.
-    size_t standing = SIZE_MAX;
     for (const auto& [renderer, pose, distance] : visible) {
-        if (standing == SIZE_MAX && renderer->queue > RenderQueue::Floor) standing = list.batches.size();
         if (renderer->material->GetShader().keptSize != Vec2i(0)) {
             AddKept(*renderer, pose, eye, toClip, targetSize);
         } else {
             renderer->Emit(list.With({renderer->material.get(), renderer->texture.get()}), pose, eye);
         }
     }
-    size_t start = DrawStart(camera, target, toClip);
-    // The sky and the ground hold most of the pixels: they are filled while the rest is submitted.
-    if (start < standing && standing < list.batches.size()) {
-        graphics.Draw(list, toClip, target, start, standing);
-        graphics.Flush();
-        start = standing;
-    }
-    graphics.Draw(list, toClip, target, start);
+    graphics.Draw(list, toClip, target, DrawStart(camera, target, toClip));
 }
 
 size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& toClip) {
