@@ -25,7 +25,10 @@ Button& Holds(Button& button, Car& engine, void (Car::*press)(), void (Car::*rel
 }
 
 void AddTachometer(Object& parent, Car& engine) {
-    Object& dial = AddIcon(parent, "gauge_face", Place::At(anchor::kBottom, {0, -24}, {236, 236})).GetObject();
+    Image& face = AddIcon(parent, "gauge_face", Place::At(anchor::kBottom, {0, -24}, {236, 236}));
+    // Copied one to one over the world, at half the cost when kept in the screen's order of channels.
+    face.sprite->screenOrder = true;
+    Object& dial = face.GetObject();
     auto& gauge = dial.Add<Gauge>();
     gauge.enginePhys = engine;
     gauge.blueGlowBackground = AddIcon(dial, "gauge_glow", Place::Fill(), kInfo.WithAlpha(0.75f));

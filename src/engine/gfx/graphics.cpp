@@ -83,6 +83,8 @@ void Graphics::Stretch(const Texture& source, Texture* target) {
     const Vec2 tie = Vec2(1.0f / 64) / Vec2(source.Size());
     list.With({stretch.get(), &source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f, {tie, Vec2(1) + tie});
     Draw(list, glm::mat4(1), target);
+    // Filled while what goes over it is submitted.
+    Flush();
 }
 
 Bitmap Graphics::Read(const Texture* source) {
@@ -211,6 +213,10 @@ std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
 void Graphics::Finish() {
     CopyUnwrapped();
     if (context) glFinish();
+}
+
+void Graphics::Flush() {
+    if (context) glFlush();
 }
 
 void Graphics::Prepare() {

@@ -55,6 +55,10 @@ public:
     std::vector<uint64_t> Inputs(const DrawList::Look& look) const;
     /// Waits until everything asked for has been drawn.
     void Finish();
+    /// Hands what has been asked for to the renderer's threads without waiting: a software renderer starts on a
+    /// target's triangles only when told to, or when something reads them, and fills them while the main thread goes
+    /// on.
+    void Flush();
 
     Vec2i ScreenSize() const { return platform.ScreenSize(); }
 
