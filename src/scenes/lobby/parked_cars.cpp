@@ -51,16 +51,13 @@ void ParkCars(SceneShell& shell, int baysEachSide, const Camera& camera) {
     for (int distance = 1; distance <= baysEachSide; ++distance) {
         for (const int side : {-1, 1}) {
             Object& car = bay(side * distance);
-            const auto park = [&car, &catalogues, &racer = racers[racers.size() - 1 - parked++ % racers.size()]] {
-                ParkRacer(car, catalogues, racer);
-                car.Add<RestingCar>();
-            };
-            // Those out of the first picture's sight are baked one a frame after it, so that the scene shows sooner.
-            if (InFirstSight(camera, car.Position())) {
-                park();
-            } else {
-                car.Add<AfterFirstFrame>(park, ++later);
-            }
+            ParkRacer(car, catalogues, racers[racers.size() - 1 - parked++ % racers.size()]);
+            car.Add<RestingCar>();
+            if (InFirstSight(camera, car.Position())) continue;
+            // Hidden, and baked one a frame after the first picture as it shows, while its pictures decode beside.
+            car.SetActive(false);
+            shell.scene.Add("Park later")
+                .Add<AfterFirstFrame>([car = Ref<Object>(car)] { car->SetActive(true); }, ++later);
         }
     }
 }

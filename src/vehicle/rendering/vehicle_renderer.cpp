@@ -28,6 +28,10 @@ void SetCoat(Material& material, const Finish& coat, float rimlight) {
     material.SetFloat("_StudioLightStrength", rimlight);
 }
 
+void VehicleRenderer::OnCreate() {
+    if (GetObject().IsActiveInScene()) Refresh();
+}
+
 void VehicleRenderer::Refresh() {
     RenewMaterials();
     UpdateTextures();

@@ -74,7 +74,8 @@ public:
     MaterialPtr vehicleMaterial, emissionMaterial, windowMaterial, windowLiveryMaterial, wheelWellMaterial;
 
 protected:
-    void OnCreate() override { Refresh(); }
+    /// A car made hidden is baked when it first shows, by which time its pictures may be decoded.
+    void OnCreate() override;
     void OnStart() override { Refresh(); }
 
 private:
