@@ -1,3 +1,4 @@
+#include "engine/scene/after_first_frame.h"
 #include "engine/scene/event.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
@@ -86,6 +87,23 @@ TEST_F(SceneTest, RoutineEndsWithItsComponentOrWhenStopped) {
     Seconds(3);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 3);
+}
+
+TEST_F(SceneTest, PutOffWorkWaitsItsFramesAndEndsWithItsObject) {
+    std::vector<int> done;
+    for (const int frames : {1, 3})
+        scene.Add("Later").Add<AfterFirstFrame>([&done, frames] { done.push_back(frames); }, frames);
+    Object& doomed = scene.Add("Doomed");
+    doomed.Add<AfterFirstFrame>([&done] { done.push_back(0); }, 2);
+    Frames();
+    EXPECT_TRUE(done.empty());
+    Frames();
+    EXPECT_THAT(done, ElementsAre(1));
+    doomed.DestroyNow();
+    Frames();
+    EXPECT_THAT(done, ElementsAre(1));
+    Frames();
+    EXPECT_THAT(done, ElementsAre(1, 3));
 }
 
 TEST_F(SceneTest, WorkOutlivesTheComponentThatAwaitedIt) {

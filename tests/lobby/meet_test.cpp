@@ -9,6 +9,7 @@
 #include "lobby/meet/meet_speech_bubble.h"
 #include "lobby/test_player.h"
 #include "scenes/sets/deck.h"
+#include "vehicle/preset_cars.h"
 
 namespace holeshot {
 namespace {
@@ -116,6 +117,16 @@ TEST_F(MeetTest, TheCountAndTheBubblesFollowThoseWhoComeAndGo) {
     AddStranger();
     player.Play("until 3/16 5.1");
     EXPECT_EQ(bubbles._playerBubbles.size(), 3u);
+}
+
+TEST_F(MeetTest, EveryBayHoldsARacerDressedInItsParts) {
+    std::set<float> bays;
+    for (const auto* racer : player.GetEngine().scenes.Active()->Root().GetAllInChildren<VehicleDataDealer>()) {
+        EXPECT_NE(racer->vehicleRenderer->texOutput.diffuse, nullptr);
+        EXPECT_GT(racer->vehicleRenderer->textureList.size(), 1u);
+        bays.insert(std::round(racer->GetObject().Position().x / deck::kBayLength));
+    }
+    EXPECT_EQ(bays, (std::set<float>{-4, -3, -2, -1, 1, 2, 3, 4}));
 }
 
 TEST_F(MeetTest, TheChatEntryCountsCharactersAndNotBytes) {

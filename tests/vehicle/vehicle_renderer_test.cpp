@@ -242,6 +242,32 @@ TEST_F(VehicleRendererTest, AKeptBakeIsMadeOnceForEveryBodyDressedAlike) {
     EXPECT_NE(kept.texOutput.diffuse, car.texOutput.diffuse);
 }
 
+TEST_F(VehicleRendererTest, AKeptBakeShownAgainOutlastsThoseKeptAfterIt) {
+    Dress();
+    car.keepsBake = true;
+    car.Refresh();
+    const auto kept = [&](int look) -> VehicleRenderer& {
+        VehicleRenderer& body = BuildCarBody(scene.Root().AddChild("Look"));
+        Dress(body);
+        body.keepsBake = true;
+        body.FindLayer("Base")->offset.x += static_cast<float>(look);
+        Frames();
+        return body;
+    };
+    // The first is shown again when half of what is kept came after it; then come enough to have let it go otherwise.
+    constexpr int kKept = VehicleRenderer::kKeptBakes, kShownAgain = kKept / 2, kLooks = kShownAgain + kKept - 4;
+    const TexturePtr second = kept(1).texOutput.diffuse;
+    for (int look = 2; look < kLooks; ++look) {
+        if (look == kShownAgain) {
+            EXPECT_EQ(kept(0).texOutput.diffuse, car.texOutput.diffuse);
+        }
+        EXPECT_NE(kept(look).texOutput.diffuse, car.texOutput.diffuse);
+    }
+    EXPECT_EQ(kept(0).texOutput.diffuse, car.texOutput.diffuse);
+    // The oldest of the others has been let go.
+    EXPECT_NE(kept(1).texOutput.diffuse, second);
+}
+
 TEST_F(VehicleRendererTest, RefreshingReleasesTheLastBake) {
     Dress();
     // The first few also fill the pictures that the standing car's pieces and the camera keep, which later ones reuse.

@@ -3,7 +3,7 @@
 namespace holeshot {
 
 Task<> AfterFirstFrame::Run() {
-    co_await NextFrame();
+    for (int frame = 0; frame < frames; ++frame) co_await NextFrame();
     std::exchange(work, {})();
 }
 

@@ -79,8 +79,10 @@ void Scenes::Build(const std::string& name, Mode mode) {
         std::for_each(before.rbegin(), before.rend(), [&](Scene* old) {
             if (old != lasting) Remove(old);
         });
-        // The allocator keeps what the old scene freed; give it back, so that memory stays flat from scene to scene.
-        malloc_trim(0);
+        // The allocator keeps what the old scene freed, and the new one takes much of it again: given back, each page
+        // costs a fault when it is next used. So it is given back only past a scene's worth, which keeps memory flat.
+        constexpr size_t kFreeKept = 24 << 20;
+        if (mallinfo2().fordblks > kFreeKept) malloc_trim(0);
     }
     Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(engine, name));
     if (mode == Mode::Single) active = scene;

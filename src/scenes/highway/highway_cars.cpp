@@ -164,6 +164,8 @@ void AddLightBar(Object& car, Police_Data& police) {
 
 VehicleData& BuildCruisingCar(Object& car, PersistentPlayer& hub, int lane) {
     VehicleData& data = BuildPlayerCar(car, hub, UserType::Player);
+    // The same car comes back to the road unchanged, more often than not.
+    data.vehicleRenderer->keepsBake = true;
     FitForTraffic(car);
     GroundShadow(car, data);
     // The other way round, so that a lane up is up the screen.
@@ -268,6 +270,8 @@ void BuildCruiser(Object& car, const Catalogues& catalogues, const PolicePresetO
 
 void BuildPassingRacer(Object& car, const Catalogues& catalogues, int lane, float topSpeed, Object& player) {
     VehicleDataRacer& racer = BuildRacerCar(car, catalogues);
+    // A preset looks the same wherever it drives, and the meet parks the same ones.
+    racer.vehicleRenderer->keepsBake = true;
     GroundShadow(car, racer);
     auto& driver = car.Add<PassingRacer>();
     driver.racer = racer;

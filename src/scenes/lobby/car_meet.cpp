@@ -146,7 +146,7 @@ void BuildCarMeet(Scene& scene, GameState& game) {
     auto& follow = AddCamera(scene, {0, 3, -12.5f}, 7).GetObject().Add<MeetCamera>();
     follow.reach = deck::kAisle.max.x - 3;
     BuildDeck(scene.Add("Set"));
-    ParkCars(shell, /*baysEachSide=*/4);
+    ParkCars(shell, /*baysEachSide=*/4, *follow.GetObject().Get<Camera>());
 
     NetworkManager& network = AddNetwork(shell);
     auto& ui = shell.AddHandler<NetworkManagerUI>(network);

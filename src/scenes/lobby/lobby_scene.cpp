@@ -137,7 +137,7 @@ void BuildLobbyScene(Scene& scene, GameState& game) {
     SceneShell shell(scene, game, PlayType::Meet, kMenu);
     Camera& camera = AddCamera(scene, {0, 3, -11.5f}, 7.5f);
     BuildDeck(scene.Add("Set"));
-    ParkCars(shell, /*baysEachSide=*/2);
+    ParkCars(shell, /*baysEachSide=*/2, camera);
 
     shell.AddHandler<LobbyManager>();
     shell.AddHandler<GameLobbyManager>();

@@ -1,10 +1,19 @@
 #include "scenes/lobby/parked_cars.h"
 
+#include "engine/engine.h"
+#include "engine/scene/after_first_frame.h"
 #include "scenes/sets/deck.h"
 #include "vehicle/car_templates.h"
 
 namespace holeshot {
 namespace {
+
+/// Whether any of a car parked there shows in the camera's first picture.
+bool InFirstSight(const Camera& camera, Vec3 bay) {
+    const Vec3 halfBay = kRight * (deck::kBayLength / 2);
+    const float left = camera.WorldToScreenPoint(bay - halfBay).x, right = camera.WorldToScreenPoint(bay + halfBay).x;
+    return right >= 0 && left <= static_cast<float>(camera.GetEngine().platform->ScreenSize().x);
+}
 
 /// A showroom car, which has no engine to run, in a racer's kit and colours.
 void ParkRacer(Object& car, const Catalogues& catalogues, const RacerPresetObject& racer) {
@@ -25,7 +34,7 @@ void ParkRacer(Object& car, const Catalogues& catalogues, const RacerPresetObjec
 
 }  // namespace
 
-void ParkCars(SceneShell& shell, int baysEachSide) {
+void ParkCars(SceneShell& shell, int baysEachSide, const Camera& camera) {
     const Catalogues& catalogues = shell.game.content.catalogues;
     const auto& racers = catalogues.racers.racerObjects;
     const auto bay = [&](int index) -> Object& {
@@ -38,11 +47,17 @@ void ParkCars(SceneShell& shell, int baysEachSide) {
 
     // The fastest come last in the list, and get the bays nearest the middle.
     size_t parked = 0;
+    int later = 0;
     for (int distance = 1; distance <= baysEachSide; ++distance) {
         for (const int side : {-1, 1}) {
             Object& car = bay(side * distance);
             ParkRacer(car, catalogues, racers[racers.size() - 1 - parked++ % racers.size()]);
             car.Add<RestingCar>();
+            if (InFirstSight(camera, car.Position())) continue;
+            // Hidden, and baked one a frame after the first picture as it shows, while its pictures decode beside.
+            car.SetActive(false);
+            shell.scene.Add("Park later")
+                .Add<AfterFirstFrame>([car = Ref<Object>(car)] { car->SetActive(true); }, ++later);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "vehicle/rendering/vehicle_renderer.h"
 
 #include <array>
+#include <list>
 
 #include "engine/engine.h"
 #include "engine/scene/object.h"
@@ -25,6 +26,10 @@ void SetCoat(Material& material, const Finish& coat, float rimlight) {
     material.SetColor("_ColorPearl", coat.pearlColor);
     material.SetFloat("_PearlEffect", coat.pearlEffect);
     material.SetFloat("_StudioLightStrength", rimlight);
+}
+
+void VehicleRenderer::OnCreate() {
+    if (GetObject().IsActiveInScene()) Refresh();
 }
 
 void VehicleRenderer::Refresh() {
@@ -140,27 +145,28 @@ void VehicleRenderer::UpdateExhaust() {
 /// Bakes of cars that look the same on every visit, for the whole run.
 class VehicleRenderer::KeptBakes : public Component {
 public:
-    /// More than the racers that a scene parks.
-    static constexpr size_t kMost = 16;
-
     static KeptBakes& Of(Engine& engine) {
         Object& root = engine.scenes.Lasting().Root();
         KeptBakes* kept = root.Get<KeptBakes>();
         return kept ? *kept : root.Add<KeptBakes>();
     }
 
-    const Bake* Find(const BakeKey& key) const {
+    /// Makes it the newest.
+    const Bake* Find(const BakeKey& key) {
         const auto found = std::ranges::find(bakes, key, &std::pair<BakeKey, Bake>::first);
-        return found == bakes.end() ? nullptr : &found->second;
+        if (found == bakes.end()) return nullptr;
+        bakes.splice(bakes.end(), bakes, found);
+        return &bakes.back().second;
     }
 
     void Keep(BakeKey key, Bake bake) {
-        if (bakes.size() == kMost) bakes.erase(bakes.begin());
+        if (bakes.size() == kKeptBakes) bakes.pop_front();
         bakes.emplace_back(std::move(key), std::move(bake));
     }
 
 private:
-    std::vector<std::pair<BakeKey, Bake>> bakes;
+    /// Oldest first.
+    std::list<std::pair<BakeKey, Bake>> bakes;
 };
 
 void VehicleRenderer::BakeTextures() {

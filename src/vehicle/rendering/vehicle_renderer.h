@@ -19,6 +19,10 @@ void SetCoat(Material& material, const Finish& coat, float rimlight);
 /// Gives a car's body its look. Whoever dresses the car fills in the fields and the layers, and calls Refresh.
 class VehicleRenderer : public LayeredBody {
 public:
+    /// The most bakes kept at once, those shown last: every racer and police preset, and a few of the player's cars,
+    /// at half a MB each.
+    static constexpr size_t kKeptBakes = 16;
+
     /// Makes the materials anew, and bakes. Too dear to call every frame.
     void Refresh();
 
@@ -63,13 +67,15 @@ public:
     /// The body itself is drawn by this object's own renderer.
     Ref<MeshRenderer> emissionRend, windowRend, windowLiveryRend, wheelWellRend;
     bool liveryEditorMode = false;
-    /// For a car that looks the same on every visit: what it bakes is kept for the run, and baked only once.
+    /// For a car that mostly looks the same from visit to visit: what it bakes is kept for the run, among the last few
+    /// kept, and baked only once.
     bool keepsBake = false;
 
     MaterialPtr vehicleMaterial, emissionMaterial, windowMaterial, windowLiveryMaterial, wheelWellMaterial;
 
 protected:
-    void OnCreate() override { Refresh(); }
+    /// A car made hidden is baked when it first shows, by which time its pictures may be decoded.
+    void OnCreate() override;
     void OnStart() override { Refresh(); }
 
 private:
