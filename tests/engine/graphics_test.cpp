@@ -389,7 +389,7 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_EQ(changed([&] { camera.GetObject().SetPosition({-5, 2, -10}); }, {-7, 2, 5}), kBlackPixel);
 }
 
-TEST_F(GraphicsTest, ACameraThatTakesAnothersPlaceKeepsItsStartInThePictureLeftAndAnUntakenOneGoes) {
+TEST_F(GraphicsTest, ACameraThatTakesAnothersPlaceKeepsItsStartInThePictureLeftAndOnlyOneUntakenStays) {
     engine.graphics.SetRenderScale(0.5f);
     const TexturePtr wall = Texture::Create(Bitmap(4, 4, kRedPixel));
     scene.Add("Wall", {0, 2, 5}).Add<MeshRenderer>(Mesh::Upright({12, 12}), sprite, wall);
@@ -407,13 +407,21 @@ TEST_F(GraphicsTest, ACameraThatTakesAnothersPlaceKeepsItsStartInThePictureLeftA
     for (int i = 0; i < 3; ++i) EXPECT_EQ(seenAt(next, {1, 2, 5}), kGreenPixel) << "frame " << i;
     EXPECT_EQ(Texture::LiveCount(), textures) << "the first camera's picture is kept by the next";
 
-    // A second of frames drawn without a camera that could take it.
+    // Two cameras' pictures left, then a second of frames drawn without a camera that could take them: one goes, and
+    // one stays for the camera of a scene after one that keeps none.
+    Camera& other = scene.Add("Other camera", {1, 2, -10}).Add<Camera>();
+    other.order = next.order + 1;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(seenAt(other, {1, 2, 5}), kGreenPixel) << "frame " << i;
+    EXPECT_EQ(Texture::LiveCount(), textures + 1) << "each camera keeps its own start";
     next.GetObject().Destroy();
+    other.GetObject().Destroy();
     Frames();
     for (int i = 0; i < 30; ++i) engine.Draw();
-    EXPECT_EQ(Texture::LiveCount(), textures);
+    EXPECT_EQ(Texture::LiveCount(), textures + 1);
     for (int i = 0; i < 31; ++i) engine.Draw();
-    EXPECT_EQ(Texture::LiveCount(), textures - 1);
+    EXPECT_EQ(Texture::LiveCount(), textures);
+    for (int i = 0; i < 120; ++i) engine.Draw();
+    EXPECT_EQ(Texture::LiveCount(), textures);
 }
 
 TEST_F(GraphicsTest, ShadersThatDifferOnlyInTheirBlendEachBlendAsTheySay) {

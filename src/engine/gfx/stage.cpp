@@ -130,10 +130,14 @@ void Stage::DrawAll() {
         scaledScreen->screenOrder = true;
     }
 
-    // A picture that only this list holds is free, its camera gone; one that no camera takes within a second goes too.
+    // A picture that only this list holds is free, its camera gone; one that no camera takes within a second goes too,
+    // but while no camera holds one, one stays: a scene that keeps no start would leave the next to make a new one.
     constexpr int kSpareFrames = 60;
     for (auto& [picture, unused] : startPictures) unused = picture.use_count() == 1 ? unused + 1 : 0;
-    std::erase_if(startPictures, [](const SparePicture& spare) { return spare.unused > kSpareFrames; });
+    bool oneStays = std::ranges::none_of(startPictures, [](const SparePicture& spare) { return spare.unused == 0; });
+    std::erase_if(startPictures, [&](const SparePicture& spare) {
+        return spare.unused > kSpareFrames && !std::exchange(oneStays, false);
+    });
 
     std::ranges::stable_sort(cameras, {},
                              [](const Camera* camera) { return std::tuple(!camera->target, camera->order); });
