@@ -1,6 +1,5 @@
 #include "scenes/highway/highway_scene.h"
 
-#include "engine/scene/after_first_frame.h"
 #include "scenes/driving_controls.h"
 #include "scenes/highway/highway_cars.h"
 #include "scenes/scene_shell.h"
@@ -70,23 +69,13 @@ void AddTraffic(SceneShell& shell, const Models& models, VehicleData& player) {
     }
 }
 
-/// The first of each comes past within seconds of the start. Those out of the first picture's sight are built and
-/// baked one a frame after it, so that the road shows sooner.
+/// The first of each comes past within seconds of the start.
 void AddPoliceAndRacers(Scene& scene, const Catalogues& catalogues, Object& player) {
     const auto& presets = catalogues.police.policeObjects;
     BuildCruiser(AddCarAt(scene, "Cruiser", -45, kFastLane), catalogues, presets.front(), kFastLane, player);
-    const auto later = [&](std::string name, float ahead, int lane, int frames, auto build) {
-        Object& car = AddCarAt(scene, std::move(name), ahead, lane);
-        car.Add<AfterFirstFrame>([&car, build] { build(car); }, frames);
-    };
-    later("Cruiser", 300, kMiddleLane, 1, [&catalogues, &preset = presets.back(), &player](Object& car) {
-        BuildCruiser(car, catalogues, preset, kMiddleLane, player);
-    });
-    for (const auto& [ahead, topSpeed, frames] : {std::tuple{-220.0f, 46.0f, 2}, {420.0f, 38.0f, 3}}) {
-        later("Racer", ahead, kFastLane, frames, [&catalogues, &player, topSpeed](Object& car) {
-            BuildPassingRacer(car, catalogues, kFastLane, topSpeed, player);
-        });
-    }
+    BuildCruiser(AddCarAt(scene, "Cruiser", 300, kMiddleLane), catalogues, presets.back(), kMiddleLane, player);
+    BuildPassingRacer(AddCarAt(scene, "Racer", -220, kFastLane), catalogues, kFastLane, 46, player);
+    BuildPassingRacer(AddCarAt(scene, "Racer", 420, kFastLane), catalogues, kFastLane, 38, player);
 }
 
 void AddRadar(Object& panel, EnginePhys_Main& engine, Label& laneLabel) {
