@@ -54,10 +54,12 @@ void ParkCars(SceneShell& shell, int baysEachSide, const Camera& camera) {
             ParkRacer(car, catalogues, racers[racers.size() - 1 - parked++ % racers.size()]);
             car.Add<RestingCar>();
             if (InFirstSight(camera, car.Position())) continue;
-            // Hidden, and baked one a frame after the first picture as it shows, while its pictures decode beside.
+            // Hidden while its pictures decode beside, and baked one a frame as it shows, once the first frames have
+            // painted the cars in sight: a bake in the same frame as that painting made the scene's slowest frame.
             car.SetActive(false);
+            constexpr int kAfterPainting = 8;
             shell.scene.Add("Park later")
-                .Add<AfterFirstFrame>([car = Ref<Object>(car)] { car->SetActive(true); }, ++later);
+                .Add<AfterFirstFrame>([car = Ref<Object>(car)] { car->SetActive(true); }, kAfterPainting + later++);
         }
     }
 }
