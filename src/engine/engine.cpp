@@ -77,6 +77,8 @@ void Engine::Draw() {
     Time(split.draw, [&] {
         stage.DrawAll();
         ui.Draw();
+        // Whatever is still waiting to be drawn, before the screen is shown.
+        graphics.Flush();
     });
 }
 

@@ -204,6 +204,37 @@ TEST_F(TrafficTest, TheControllerSpawnsOnlyOnRoadAndReplacesWhatFalls) {
     EXPECT_EQ(traffic.GetObject().ChildCount(), 5);
 }
 
+TEST_F(TrafficTest, ACarFarFromTheCentreIsDrawnByNothingUntilItComesBack) {
+    auto& traffic = scene.Add("Traffic").Add<TrafficController>();
+    traffic.trafficTemplates = {[&](Object& car) { BuildLaneTraffic(car, session.GetGame().content->traffic[0], 0); }};
+    traffic.carLimit = 1;
+    traffic.roadLength = 1;
+    traffic.lanes = {0};
+    traffic.drawnReach = 70;
+    Object& centre = scene.Add("Centre");
+    traffic.centre = centre;
+    session.Frames();
+    Object& car = *traffic.trafficActive.at(0);
+    const std::vector<Renderer*> renderers = car.GetAllInChildren<Renderer>();
+    ASSERT_GT(renderers.size(), 1u);
+    // One that its car switched off stays off when the car comes back.
+    renderers.front()->SetEnabled(false);
+    const auto drawn = [&] { return std::ranges::count_if(renderers, &Renderer::IsEnabled); };
+
+    struct Case {
+        float behind;
+        std::ptrdiff_t drawn;
+    };
+    // Hidden past the reach, and shown again only a little inside it.
+    const std::ptrdiff_t all = std::ssize(renderers) - 1;
+    for (const auto [behind, expected] : {Case{60, all}, {75, 0}, {67, 0}, {60, all}, {-75, 0}, {0, all}}) {
+        centre.SetPosition({car.Position().x - behind, 0, 0});
+        session.Frames();
+        EXPECT_EQ(drawn(), expected) << "with the centre " << behind << " behind";
+    }
+    EXPECT_FALSE(renderers.front()->IsEnabled());
+}
+
 TEST_F(TrafficTest, ACruiserAnswersTheCarAheadWithItsPedals) {
     struct Case {
         float speed, throttle, brake;

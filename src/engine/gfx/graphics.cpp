@@ -76,15 +76,24 @@ void Graphics::Copy(const Texture& source, Texture* target) {
 }
 
 void Graphics::Stretch(const Texture& source, Texture* target) {
+    // Its quad waits for the source to be filled, so it is drawn when the next thing is asked for: what the main
+    // thread works out until then is done while the renderer fills the source.
+    Flush();
+    stretching = {&source, target};
+}
+
+void Graphics::DrawStretch() {
+    if (!stretching) return;
+    const auto [source, target] = *std::exchange(stretching, std::nullopt);
     if (!stretch) stretch = CreateMaterial("Sprite/Opaque");
     DrawList list;
     // A target pixel whose centre falls on the edge between two source pixels takes the one after it, however the
     // renderer rounds.
-    const Vec2 tie = Vec2(1.0f / 64) / Vec2(source.Size());
-    list.With({stretch.get(), &source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f, {tie, Vec2(1) + tie});
-    Draw(list, glm::mat4(1), target);
+    const Vec2 tie = Vec2(1.0f / 64) / Vec2(source->Size());
+    list.With({stretch.get(), source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f, {tie, Vec2(1) + tie});
+    Submit(list, glm::mat4(1), {Vec2(0), Vec2(Aim(GL_DRAW_FRAMEBUFFER, target))}, 0, SIZE_MAX);
     // Filled while what goes over it is submitted.
-    Flush();
+    if (context) glFlush();
 }
 
 Bitmap Graphics::Read(const Texture* source) {
@@ -160,6 +169,7 @@ bool Graphics::MayUnwrap(Vec2i size) const {
 }
 
 void Graphics::CopyUnwrapped() {
+    DrawStretch();
     for (const auto& [target, at] : unwrapped) {
         Attach(GL_READ_FRAMEBUFFER, canvas.get());
         const Vec2i size = Attach(GL_DRAW_FRAMEBUFFER, target.get());
@@ -216,6 +226,7 @@ void Graphics::Finish() {
 }
 
 void Graphics::Flush() {
+    DrawStretch();
     if (context) glFlush();
 }
 

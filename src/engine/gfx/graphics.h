@@ -37,7 +37,8 @@ public:
     /// Stretches one over the other, without blending.
     void Copy(const Texture& source, Texture* target);
     /// The same, each target pixel taking its nearest source pixel: a quad, which a software renderer fills at half
-    /// the cost of a framebuffer blit.
+    /// the cost of a framebuffer blit. It is drawn with the next thing asked for, or at the next Flush: the source
+    /// must live until then.
     void Stretch(const Texture& source, Texture* target);
     Bitmap Read(const Texture* source);
     /// The batches from `first` up to `last`, or all of them.
@@ -77,8 +78,9 @@ private:
     Vec2i Attach(unsigned binding, const Texture* target);
     /// Draws into what is aimed at, within the viewport.
     void Submit(const DrawList& list, const glm::mat4& toClip, Rect viewport, size_t first, size_t last);
-    /// Puts the pictures unwrapped on the canvas in their places.
+    /// Puts the pictures unwrapped on the canvas in their places, after the stretch asked for.
     void CopyUnwrapped();
+    void DrawStretch();
     bool ReadsUnwrapped(const DrawList& list) const;
     /// Whether the look's untinted stand-in would draw these the same.
     bool IsUntinted(const DrawList::Look& look, std::span<const Vertex> vertices) const;
@@ -92,6 +94,8 @@ private:
     std::map<std::string, Shader, std::less<>> shaders;
     std::map<std::string, MaterialPtr> sharedMaterials;
     MaterialPtr stretch;
+    /// The source and target of the stretch asked for and not yet drawn.
+    std::optional<std::pair<const Texture*, Texture*>> stretching;
     /// Pictures are unwrapped side by side on it and copied from it: the software renderer holds up every later draw
     /// that reads a picture that triangles were drawn into, but not one that was copied there. Copying them together
     /// waits for the renderer once, where a copy after each would wait for each.

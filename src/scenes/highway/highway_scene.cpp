@@ -58,6 +58,8 @@ void AddTraffic(SceneShell& shell, const Models& models, VehicleData& player) {
     traffic.centre = player.GetObject();
     traffic.roadLength = Truncate(kTrafficReach);
     traffic.clearing = 35;
+    // Twice the clearing, beyond which the camera sees nothing.
+    traffic.drawnReach = 70;
     traffic.lanes.assign(kHighwayLanes.begin(), kHighwayLanes.end());
     // They are slow, so they stay out of the fast lane.
     dressed.lanes.assign(kHighwayLanes.begin(), kHighwayLanes.begin() + kFastLane);

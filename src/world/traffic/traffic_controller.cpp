@@ -17,6 +17,32 @@ void TrafficController::OnFrame() {
     if (std::ssize(trafficActive) < carLimit) SpawnCar();
 }
 
+void TrafficController::OnLateFrame() {
+    if (drawnReach <= 0) return;
+    // Shown again a little inside the reach, so that a car riding its edge is not switched every frame.
+    constexpr float kReturn = 5;
+    const float centreX = CentreX(centre);
+    const auto beyond = [&](const Object& car, float reach) { return std::abs(car.Position().x - centreX) > reach; };
+    std::erase_if(hidden, [&](const Hidden& one) {
+        if (!one.car) return true;
+        if (beyond(*one.car, drawnReach - kReturn)) return false;
+        for (Renderer* renderer : one.renderers) {
+            if (renderer) renderer->SetEnabled(true);
+        }
+        return true;
+    });
+    for (Object* car : trafficActive) {
+        if (!car || !beyond(*car, drawnReach)) continue;
+        if (std::ranges::any_of(hidden, [&](const Hidden& one) { return one.car.Get() == car; })) continue;
+        Hidden& one = hidden.emplace_back(Hidden{car, {}});
+        for (Renderer* renderer : car->GetAllInChildren<Renderer>()) {
+            if (!renderer->IsEnabled()) continue;
+            renderer->SetEnabled(false);
+            one.renderers.emplace_back(renderer);
+        }
+    }
+}
+
 void TrafficController::SpawnCar() {
     constexpr float kRayHeight = 100;
     const Template& build = GetRandom().Pick(trafficTemplates);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/renderer.h"
 #include "engine/scene/object.h"
 
 namespace holeshot {
@@ -25,10 +26,23 @@ public:
     float clearing = 0;
     /// The z of each.
     std::vector<float> lanes;
+    /// A car further than this from the centre is drawn by nothing, so that the renderer is not asked about the
+    /// hundreds of parts of cars that the camera cannot see; it must reach well past the camera's view, where a car
+    /// that leaves it has let go of what it was drawn from. Zero draws every car.
+    float drawnReach = 0;
 
 protected:
     void OnStart() override { SpawnCar(); }
     void OnFrame() override;
+    void OnLateFrame() override;
+
+private:
+    struct Hidden {
+        Ref<Object> car;
+        /// What it drew with when it was hidden, to be switched on again as it comes back.
+        std::vector<Ref<Renderer>> renderers;
+    };
+    std::vector<Hidden> hidden;
 };
 
 }  // namespace holeshot
