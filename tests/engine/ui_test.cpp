@@ -1,3 +1,4 @@
+#include "engine/ui/atlas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
@@ -186,6 +187,60 @@ TEST_F(UiTest, APictureShowsItsTexelsOneToOneAndBlendsThemWhenStretched) {
     for (int x = 0; x < 80; ++x)
         between += screen.At(from.x + x, from.y + 4).r > 8 && screen.At(from.x + x, from.y + 4).r < 120;
     EXPECT_GE(between, 4);
+}
+
+TEST_F(UiTest, ARingFilledRoundShadesItsBandAndKeepsEveryPixelOfIt) {
+    constexpr int kSide = 128;
+    constexpr float kInner = 40, kOuter = 52;
+    Bitmap band(kSide, kSide, {0, 0, 0, 0});
+    const auto radius = [](Vec2 from, Vec2 middle) { return glm::length(from - middle); };
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float r = radius(Vec2(x, y) + 0.5f, Vec2(kSide / 2));
+            if (r >= kInner && r <= kOuter) band.At(x, y) = {255, 255, 255, 255};
+        }
+    }
+    const auto add = [&](Vec2 corner, float share) -> Image& {
+        Object& object = AddWidget(canvas, "Ring", Place::At(anchor::kBottomLeft, corner, Vec2(kSide)));
+        auto& image = object.Add<Image>();
+        image.sprite = Texture::Create(band);
+        image.fill = Image::Fill::Round;
+        image.fillAmount = share;
+        return image;
+    };
+    const Image& whole = add({100, 100}, 1);
+    const Image& half = add({300, 100}, 0.5f);
+    Frames();
+    const Bitmap screen = engine.Screenshot();
+    for (const Image* image : {&whole, &half}) {
+        const Rect rect = image->GetWidget().ScreenRect();
+        int lit = 0, missed = 0, stray = 0;
+        for (int y = Truncate(rect.min.y); y < Truncate(rect.max.y); ++y) {
+            for (int x = Truncate(rect.min.x); x < Truncate(rect.max.x); ++x) {
+                const Vec2 at = Vec2(x, y) + 0.5f;
+                const float r = radius(at, rect.Center());
+                // Half a turn clockwise from the bottom is the left half.
+                const bool wanted = image == &whole || at.x < rect.Center().x - 1;
+                const bool unwanted = image == &half && at.x > rect.Center().x + 1;
+                const bool ring = r >= kInner + 1 && r <= kOuter - 1;
+                if (ring && wanted) (screen.At(x, y).r > 200 ? lit : missed)++;
+                if (unwanted || r < kInner - 1 || r > kOuter + 1) stray += screen.At(x, y).r > 0;
+            }
+        }
+        EXPECT_GT(lit, image == &whole ? 2000 : 1000);
+        EXPECT_EQ(missed, 0);
+        EXPECT_EQ(stray, 0);
+    }
+    // Only the band is shaded: well under the square's pixels.
+    Mesh mesh;
+    Atlas atlas;
+    const_cast<Image&>(whole).BuildMesh({atlas, 1, Rect{Vec2(0), Vec2(kSide)}}, mesh);
+    float area = 0;
+    for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+        const Vec2 a = mesh.vertices[i].position, b = mesh.vertices[i + 1].position, c = mesh.vertices[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    EXPECT_LT(area, 0.5f * kSide * kSide);
 }
 
 TEST_F(UiTest, SignalsMoveTheFlowAlongItsEdgesOnly) {

@@ -121,21 +121,26 @@ void Texture::TakeFilePixels(Bitmap pixels) const {
     CountHeldBytes();
 }
 
-const std::vector<Vec2i>& Texture::FilledRows() const {
-    if (!filledRows.empty()) return filledRows;
+const Bitmap* Texture::WholePixels() const {
     ReadPixels();
     const auto whole = std::ranges::find_if(
         patches, [&](const Patch& patch) { return patch.at == Vec2i(0) && patch.pixels.Size() == size; });
+    return whole == patches.end() || whole + 1 != patches.end() ? nullptr : &whole->pixels;
+}
+
+const std::vector<Vec2i>& Texture::FilledRows() const {
+    if (!filledRows.empty()) return filledRows;
+    const Bitmap* whole = WholePixels();
     for (int from = 0; from < size.x; from += kFilledColumn) {
         Vec2i rows{0, size.y};
-        if (whole == patches.end() || whole + 1 != patches.end()) {
+        if (!whole) {
             filledRows.push_back(rows);
             continue;
         }
         rows = {size.y, 0};
         for (int y = 0; y < size.y; ++y) {
             for (int x = from; x < std::min(from + kFilledColumn, size.x); ++x) {
-                if (whole->pixels.At(x, y).a == 0) continue;
+                if (whole->At(x, y).a == 0) continue;
                 rows = {std::min(rows[0], y), y + 1};
                 break;
             }
@@ -145,11 +150,30 @@ const std::vector<Vec2i>& Texture::FilledRows() const {
     return filledRows;
 }
 
+Vec2 Texture::FilledRing() const {
+    if (filledRing) return *filledRing;
+    const Bitmap* whole = WholePixels();
+    const Vec2 middle = Vec2(Size()) / 2.0f;
+    if (!whole) return *(filledRing = Vec2(0, glm::length(middle)));
+    Vec2 ring{glm::length(middle), 0};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (whole->At(x, y).a == 0) continue;
+            // The texel's nearest and farthest corners.
+            const Vec2 offset = glm::abs(Vec2(x, y) + 0.5f - middle);
+            ring = {std::min(ring[0], glm::length(glm::max(offset - 0.5f, Vec2(0)))),
+                    std::max(ring[1], glm::length(offset + 0.5f))};
+        }
+    }
+    return *(filledRing = ring[0] <= ring[1] ? ring : Vec2(0));
+}
+
 void Texture::Write(Bitmap pixels, Vec2i at) {
     if (pixels.Size() == Size()) patches.clear();
     patches.push_back({std::move(pixels), at});
     CountHeldBytes();
     filledRows.clear();
+    filledRing.reset();
     NewVersion();
 }
 

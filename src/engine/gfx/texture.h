@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     /// transparent, the same when none do: to draw a mostly empty picture as the strips that hold something. Worked out
     /// once; a texture whose pixels are only on the graphics side by then counts as full.
     const std::vector<Vec2i>& FilledRows() const;
+    /// The nearest and the farthest that anything not fully transparent lies from the middle, in texels: to draw a ring
+    /// as the band that holds it. Worked out once; a texture whose pixels are only on the graphics side by then counts
+    /// as full, from 0 to its corners.
+    Vec2 FilledRing() const;
 
     /// Replaces the pixels whose bottom left corner is `at`.
     void Write(Bitmap pixels, Vec2i at = {0, 0});
@@ -95,6 +100,8 @@ private:
     void NewVersion() const;
     /// Takes the pixels of its file, waiting for the decoder if need be. Throws ContentError for a damaged file.
     void ReadPixels() const;
+    /// Its pixels as one bitmap, if it holds them so.
+    const Bitmap* WholePixels() const;
     /// After its storage or its waiting pixels change.
     void CountHeldBytes() const;
 
@@ -116,6 +123,7 @@ private:
     mutable std::weak_ptr<void> context;
     mutable uint64_t version;
     mutable std::vector<Vec2i> filledRows;
+    mutable std::optional<Vec2> filledRing;
     mutable int64_t heldBytes = 0;
 };
 

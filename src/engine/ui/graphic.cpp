@@ -7,15 +7,30 @@ void AddRect(Mesh& mesh, const Rect& rect, const Rect& uv, Color color) {
     if (!rect.IsEmpty()) mesh.AddQuad({rect.min, 0}, kRight * rect.Size().x, kUp * rect.Size().y, uv, color);
 }
 
-void AddFan(Mesh& mesh, const Rect& rect, float share, Color color) {
+/// `ring` is the band of the picture that holds something, in halves of its width: a fill of a ring shades only that
+/// band, since every pixel of the hollow costs as much to blend as one of the ring.
+void AddFan(Mesh& mesh, const Rect& rect, float share, Color color, Vec2 ring) {
     const auto at = [&](Vec2 uv) { return Vertex{{rect.min + rect.Size() * uv, 0}, uv, color.ToPixel()}; };
-    const auto rim = [&](float turns) {
-        const Vec2 way{-std::sin(turns * 2 * kPi), -std::cos(turns * 2 * kPi)};
-        return at(0.5f + 0.5f * way / std::max(std::abs(way.x), std::abs(way.y)));
+    const auto way = [](float turns) { return Vec2{-std::sin(turns * 2 * kPi), -std::cos(turns * 2 * kPi)}; };
+    constexpr int kRoundSteps = 32;
+    // Its sides lie outside the circle through its corners' middle.
+    const float outward = 1 / std::cos(kPi / kRoundSteps);
+    const bool round = ring[1] * outward < 1;
+    const auto outer = [&](float turns) {
+        const Vec2 to = way(turns);
+        return at(0.5f + 0.5f * to * (round ? ring[1] * outward : 1 / std::max(std::abs(to.x), std::abs(to.y))));
     };
-    // In eighths, so that every corner of the square is a vertex.
-    for (float from = 0; from < share; from += 0.125f) {
-        mesh.vertices.insert(mesh.vertices.end(), {at(Vec2(0.5f)), rim(from), rim(std::min(from + 0.125f, share))});
+    const auto inner = [&](float turns) { return at(0.5f + 0.5f * way(turns) * ring[0]); };
+    // In eighths around the square, so that every corner of it is a vertex.
+    const float step = round ? 1.0f / kRoundSteps : 0.125f;
+    for (float from = 0; from < share; from += step) {
+        const float to = std::min(from + step, share);
+        if (ring[0] <= 0) {
+            mesh.vertices.insert(mesh.vertices.end(), {at(Vec2(0.5f)), outer(from), outer(to)});
+        } else {
+            mesh.vertices.insert(mesh.vertices.end(),
+                                 {inner(from), outer(from), outer(to), inner(from), outer(to), inner(to)});
+        }
     }
 }
 
@@ -85,7 +100,14 @@ const Texture* Image::BuildMesh(const Brush& brush, Mesh& mesh) {
     }
     const float share = fill == Fill::Whole ? 1 : Clamp01(fillAmount);
     if (fill == Fill::Round) {
-        AddFan(mesh, rect, share, color);
+        Vec2 ring{0, 2};
+        if (sprite && sprite->Width() == sprite->Height()) {
+            const float half = sprite->Width() / 2.0f;
+            const float margin = 4 * std::max(1.0f, sprite->Size().x / (rect.Size().x * brush.pixelsPerUnit));
+            const Vec2 filled = sprite->FilledRing();
+            ring = Vec2(std::max(0.0f, filled[0] - margin), filled[1] + margin) / half;
+        }
+        AddFan(mesh, rect, share, color, ring);
     } else if (sparse && sprite && fill == Fill::Whole) {
         const Rect part = FilledPart(*sprite, sprite->Size().x / (rect.Size().x * brush.pixelsPerUnit));
         AddRect(mesh, {rect.min + rect.Size() * part.min, rect.min + rect.Size() * part.max}, part, color);
