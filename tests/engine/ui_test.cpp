@@ -130,6 +130,8 @@ TEST_F(UiTest, RoundedBoxesFillTheirMiddleInTheirTintAndKeepTheirCornersAndHoles
     EXPECT_EQ(seen(filled.min + 1.0f).b, 0) << "a rounded corner";
     EXPECT_EQ(seen(outlined.Center()).b, 0) << "an outline's hole";
     EXPECT_NEAR(seen({outlined.Center().x, outlined.min.y + 1}).b, half.b, 1);
+    EXPECT_NEAR(seen({outlined.max.x - 4, outlined.Center().y}).b, half.b, 1) << "an outline's side, to its thickness";
+    EXPECT_EQ(seen({outlined.max.x - 5, outlined.Center().y}).b, 0) << "within the outline";
 }
 
 TEST_F(UiTest, WhatIsDrawnLaterStaysOnTopWhenLikeGraphicsAreDrawnTogether) {
