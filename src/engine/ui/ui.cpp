@@ -178,13 +178,23 @@ void Ui::BuildMeshes() {
 }
 
 Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices) {
-    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vertex& vertex : vertices) {
-        bounds.min = glm::min(bounds.min, Vec2(vertex.position));
-        bounds.max = glm::max(bounds.max, Vec2(vertex.position));
+    // What each triangle covers, a quad's two as one: a box round them all would cover what lies between, such as an
+    // outline's hole, and keep later graphics of another look from joining an earlier batch.
+    std::vector<Rect> covered;
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (size_t k = i; k < i + 3; ++k) {
+            bounds.min = glm::min(bounds.min, Vec2(vertices[k].position));
+            bounds.max = glm::max(bounds.max, Vec2(vertices[k].position));
+        }
+        if (look.clip) bounds = bounds.Intersect(*look.clip);
+        if (covered.empty() || covered.back().min != bounds.min || covered.back().max != bounds.max) {
+            covered.push_back(bounds);
+        }
     }
-    if (look.clip) bounds = bounds.Intersect(*look.clip);
-    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersect(b).IsEmpty(); };
+    const auto overlaps = [&](const Rect& piece) {
+        return std::ranges::any_of(covered, [&](const Rect& mine) { return !mine.Intersect(piece).IsEmpty(); });
+    };
 
     const bool white =
         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color == kWhite.ToPixel(); });
@@ -200,16 +210,13 @@ Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& verti
         const auto mine = std::ranges::find(siblings, i, &Sibling::batch);
         const auto& pieces = batches[i].pieces;
         const size_t before = mine != siblings.end() ? mine->piecesBefore : pieces.size();
-        if (std::any_of(pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(before),
-                        [&](const Rect& piece) { return overlaps(piece, bounds); })) {
-            break;
-        }
+        if (std::any_of(pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(before), overlaps)) break;
     }
     if (at == batches.size()) batches.push_back({look, {}, {}, white});
     Batch& batch = batches[at];
     const Sibling placed{at, batch.pieces.size()};
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    batch.pieces.push_back(bounds);
+    batch.pieces.insert(batch.pieces.end(), covered.begin(), covered.end());
     return placed;
 }
 

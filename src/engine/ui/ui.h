@@ -69,8 +69,7 @@ private:
     /// Triangles of one look, in the order that they are drawn.
     struct Batch {
         DrawList::Look look;
-        /// What each graphic's triangles in it cover: a box round them all would cover what lies between, and keep
-        /// later graphics of its look from joining it.
+        /// What each of its quads and triangles covers.
         std::vector<Rect> pieces;
         std::vector<Vertex> vertices;
         /// Every vertex untinted, which the renderer draws by a cheaper way: a tinted piece would end that.
