@@ -190,6 +190,46 @@ TEST_F(UiTest, APictureShowsItsTexelsOneToOneAndBlendsThemWhenStretched) {
     EXPECT_GE(between, 4);
 }
 
+TEST_F(UiTest, APictureShownAtAnotherSizeLooksTheSameFromItsCopyAndShowsItsChangesAtOnce) {
+    // Soft steps in every channel, which a filter that read the wrong texels or the wrong way up would change.
+    Bitmap steps(8, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) steps.At(x, y) = {uint8_t(x * 32), uint8_t(y * 64), uint8_t(255 - x * 30), 200};
+    }
+    const TexturePtr picture = Texture::Create(steps);
+    picture->filter = Texture::Filter::Smooth;
+    Object& object = AddWidget(canvas, "Picture", Place::At(anchor::kBottomLeft, {100, 100}, {36, 18}));
+    auto& image = object.Add<Image>();
+    image.sprite = picture;
+    image.color = {0.9f, 0.8f, 1, 1};
+    Frames();
+    const auto shown = [&] {
+        const Bitmap screen = engine.Screenshot();
+        const Vec2i low = glm::round(object.Get<Widget>()->ScreenRect().min);
+        std::vector<Pixel> pixels;
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 36; ++x) pixels.push_back(screen.At(low.x + x, low.y + y));
+        }
+        return pixels;
+    };
+    const auto near = [](const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+        return std::ranges::equal(a, b, [](Pixel p, Pixel q) {
+            return std::abs(p.r - q.r) <= 1 && std::abs(p.g - q.g) <= 1 && std::abs(p.b - q.b) <= 1;
+        });
+    };
+    const std::vector<Pixel> filtered = shown();
+    Frames(3);
+    EXPECT_TRUE(near(shown(), filtered)) << "from the copy";
+
+    for (Pixel& pixel : steps.Pixels()) pixel = {pixel.b, pixel.r, pixel.g, 255};
+    picture->Write(steps);
+    Frames();
+    const std::vector<Pixel> changed = shown();
+    EXPECT_FALSE(near(changed, filtered));
+    Frames(3);
+    EXPECT_TRUE(near(shown(), changed)) << "from a copy of the change";
+}
+
 TEST_F(UiTest, SignalsMoveTheFlowAlongItsEdgesOnly) {
     FlowGraph graph;
     graph.AddScreen("Home");

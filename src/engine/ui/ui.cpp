@@ -148,6 +148,7 @@ void Ui::BuildMeshes() {
         // one on whole pixels read them unfiltered; a graphic's triangles do not overlap, so the kinds can be drawn one
         // after the other.
         const bool splits = material == plain.get() && texture;
+        if (splits && texture != atlas->GetTexture().get()) texture = AtShownSize(*texture, mesh.vertices, toScreen);
         const Vec2 texels = splits ? Vec2(texture->Size()) : Vec2(0);
         kinds.clear();
         for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
@@ -171,10 +172,52 @@ void Ui::BuildMeshes() {
             siblings.push_back(Put(look, piece));
         }
     }
+    // A copy that goes unshown for two seconds is let go.
+    constexpr uint64_t kKeptBuilds = 120;
+    std::erase_if(resized, [&](const auto& entry) {
+        const auto& [key, copy] = entry;
+        return copy.askedInBuild + (copy.picture ? kKeptBuilds : 1) < builds;
+    });
+    ++builds;
     list.Clear();
     for (const Batch& batch : batches) {
         std::ranges::copy(batch.vertices, std::back_inserter(list.With(batch.look).vertices));
     }
+}
+
+const Texture* Ui::AtShownSize(const Texture& picture, std::span<const Vertex> quad, const Affine& toScreen) {
+    constexpr float kNear = 1e-3f;
+    if (quad.size() != 6) return &picture;
+    Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vertex& vertex : quad) {
+        shown.min = glm::min(shown.min, toScreen.Apply(vertex.position));
+        shown.max = glm::max(shown.max, toScreen.Apply(vertex.position));
+    }
+    const auto isWhole = [](Vec2 value) {
+        return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(kNear)));
+    };
+    const Vec2i size = glm::round(shown.Size());
+    if (!isWhole(shown.min) || !isWhole(shown.max) || glm::any(glm::lessThan(size, Vec2i(1))) ||
+        size == picture.Size()) {
+        return &picture;
+    }
+    // The whole picture, each corner of it on the same corner of the rectangle.
+    for (const Vertex& vertex : quad) {
+        const Vec2 along = (toScreen.Apply(vertex.position) - shown.min) / shown.Size();
+        if (glm::any(glm::greaterThan(glm::abs(vertex.uv - along), Vec2(kNear)))) return &picture;
+    }
+    const auto [found, isNew] = resized.try_emplace({picture.Version(), size.x, size.y});
+    Resized& copy = found->second;
+    const bool askedBefore = !isNew && copy.askedInBuild + 1 == builds;
+    copy.askedInBuild = builds;
+    if (!copy.picture && askedBefore && graphics.MayUnwrap(size)) {
+        if (!copyAsItStands) copyAsItStands = graphics.SharedMaterial("Plain/Opaque");
+        copy.picture = Texture::Create(size.x, size.y);
+        DrawList painting;
+        painting.With({copyAsItStands.get(), &picture}).AddQuad(Vec3(0), kRight, kUp);
+        graphics.Unwrap(painting, copy.picture);
+    }
+    return copy.picture ? copy.picture.get() : &picture;
 }
 
 Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices) {
