@@ -101,6 +101,19 @@ void Ui::Draw() {
     if (atlas->Generation() != generation) BuildMeshes();
     const Vec2 screen = platform.ScreenSize();
     graphics.Draw(list, glm::ortho(0.0f, screen.x, 0.0f, screen.y), nullptr);
+    // After the interface, so that the wait for them is the one at the end of the frame; shown from the next.
+    for (Resized* copy : toPaint) {
+        if (!graphics.MayUnwrap(copy->picture->Size())) {
+            copy->picture = nullptr;
+            continue;
+        }
+        if (!copyAsItStands) copyAsItStands = graphics.SharedMaterial("Plain/Opaque");
+        DrawList painting;
+        painting.With({copyAsItStands.get(), copy->source}).AddQuad(Vec3(0), kRight, kUp);
+        graphics.Unwrap(painting, copy->picture);
+        copy->painted = true;
+    }
+    toPaint.clear();
 }
 
 Ui::Kind Ui::KindOf(std::span<const Vertex> triangle, const Affine& toScreen, Vec2 texels,
@@ -210,14 +223,12 @@ const Texture* Ui::AtShownSize(const Texture& picture, std::span<const Vertex> q
     Resized& copy = found->second;
     const bool askedBefore = !isNew && copy.askedInBuild + 1 == builds;
     copy.askedInBuild = builds;
-    if (!copy.picture && askedBefore && graphics.MayUnwrap(size)) {
-        if (!copyAsItStands) copyAsItStands = graphics.SharedMaterial("Plain/Opaque");
+    if (!copy.picture && askedBefore) {
         copy.picture = Texture::Create(size.x, size.y);
-        DrawList painting;
-        painting.With({copyAsItStands.get(), &picture}).AddQuad(Vec3(0), kRight, kUp);
-        graphics.Unwrap(painting, copy.picture);
+        copy.source = &picture;
+        toPaint.push_back(&copy);
     }
-    return copy.picture ? copy.picture.get() : &picture;
+    return copy.painted ? copy.picture.get() : &picture;
 }
 
 Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices) {

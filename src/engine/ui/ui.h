@@ -84,7 +84,8 @@ private:
     /// A whole picture shown square on whole pixels at another size than its own is read at that size from a copy,
     /// painted once with the same filter, so that its texels land one to one: a fraction of the cost of filtering it
     /// on every pixel. It is painted once it has been asked for twice running, so that a picture that changes in
-    /// every frame is filtered where it is shown rather than painted anew each time. Gives the picture otherwise.
+    /// every frame is filtered where it is shown rather than painted anew each time, and shown from the frame after.
+    /// Gives the picture otherwise.
     const Texture* AtShownSize(const Texture& picture, std::span<const Vertex> quad, const Affine& toScreen);
 
     void RouteFinger(int place, const Finger& finger);
@@ -105,12 +106,16 @@ private:
     MaterialPtr exact;
     MaterialPtr copyAsItStands;
     struct Resized {
-        /// Null until it is painted.
+        /// Null until it is to be painted.
         TexturePtr picture;
+        /// While it waits to be painted.
+        const Texture* source = nullptr;
+        bool painted = false;
         uint64_t askedInBuild = 0;
     };
     /// By the picture's version, which no other picture shares, and the size that it is shown at.
     std::map<std::tuple<uint64_t, int, int>, Resized> resized;
+    std::vector<Resized*> toPaint;
     uint64_t builds = 0;
     std::vector<Kind> kinds;
     /// Of the graphic being put into batches.
