@@ -217,8 +217,16 @@ TEST_F(UiTest, APictureShownAtAnotherSizeLooksTheSameFromItsCopyAndShowsItsChang
             return std::abs(p.r - q.r) <= 1 && std::abs(p.g - q.g) <= 1 && std::abs(p.b - q.b) <= 1;
         });
     };
+    // Copies are painted for what has shown in every frame for a while.
+    const auto drawn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames();
+            engine.Draw();
+            engine.WaitForDrawing();
+        }
+    };
     const std::vector<Pixel> filtered = shown();
-    Frames(3);
+    drawn(40);
     EXPECT_TRUE(near(shown(), filtered)) << "from the copy";
 
     for (Pixel& pixel : steps.Pixels()) pixel = {pixel.b, pixel.r, pixel.g, 255};
@@ -226,7 +234,7 @@ TEST_F(UiTest, APictureShownAtAnotherSizeLooksTheSameFromItsCopyAndShowsItsChang
     Frames();
     const std::vector<Pixel> changed = shown();
     EXPECT_FALSE(near(changed, filtered));
-    Frames(3);
+    drawn(40);
     EXPECT_TRUE(near(shown(), changed)) << "from a copy of the change";
 }
 

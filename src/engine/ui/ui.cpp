@@ -219,11 +219,14 @@ const Texture* Ui::AtShownSize(const Texture& picture, std::span<const Vertex> q
         const Vec2 along = (toScreen.Apply(vertex.position) - shown.min) / shown.Size();
         if (glm::any(glm::greaterThan(glm::abs(vertex.uv - along), Vec2(kNear)))) return &picture;
     }
+    // Once it has shown for half a second, and a few a frame, so that a new scene's first frames paint none.
+    constexpr uint64_t kSteadyBuilds = 30;
+    constexpr size_t kPaintedABuild = 4;
     const auto [found, isNew] = resized.try_emplace({picture.Version(), size.x, size.y});
     Resized& copy = found->second;
-    const bool askedBefore = !isNew && copy.askedInBuild + 1 == builds;
+    if (isNew || copy.askedInBuild + 1 != builds) copy.askedSince = builds;
     copy.askedInBuild = builds;
-    if (!copy.picture && askedBefore) {
+    if (!copy.picture && builds - copy.askedSince >= kSteadyBuilds && toPaint.size() < kPaintedABuild) {
         copy.picture = Texture::Create(size.x, size.y);
         copy.source = &picture;
         toPaint.push_back(&copy);

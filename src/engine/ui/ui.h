@@ -83,8 +83,8 @@ private:
     Sibling Put(const DrawList::Look& look, const std::vector<Vertex>& vertices);
     /// A whole picture shown square on whole pixels at another size than its own is read at that size from a copy,
     /// painted once with the same filter, so that its texels land one to one: a fraction of the cost of filtering it
-    /// on every pixel. It is painted once it has been asked for twice running, so that a picture that changes in
-    /// every frame is filtered where it is shown rather than painted anew each time, and shown from the frame after.
+    /// on every pixel. It is painted once it has been asked for in every frame for a while, so that a picture that
+    /// changes often is filtered where it is shown rather than painted anew each time, and shown from the frame after.
     /// Gives the picture otherwise.
     const Texture* AtShownSize(const Texture& picture, std::span<const Vertex> quad, const Affine& toScreen);
 
@@ -111,6 +111,8 @@ private:
         /// While it waits to be painted.
         const Texture* source = nullptr;
         bool painted = false;
+        /// The first of the builds running that asked for it, and the last.
+        uint64_t askedSince = 0;
         uint64_t askedInBuild = 0;
     };
     /// By the picture's version, which no other picture shares, and the size that it is shown at.
