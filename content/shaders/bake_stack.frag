@@ -1,7 +1,7 @@
 #pragma name "Bake/Stack"
 #pragma blend opaque
 #include "livery_cursor.glsl"
-// Lays up to four layers over one another in one pass, each as "Bake/Over" would blend it onto the last in eight
+// Lays up to eight layers over one another in one pass, each as "Bake/Over" would blend it onto the last in eight
 // bits, so that the result is the same to the byte.
 uniform sampler2D _Below;
 uniform int _HasBelow = 0;
@@ -10,15 +10,23 @@ uniform sampler2D _Layer0;
 uniform sampler2D _Layer1;
 uniform sampler2D _Layer2;
 uniform sampler2D _Layer3;
+uniform sampler2D _Layer4;
+uniform sampler2D _Layer5;
+uniform sampler2D _Layer6;
+uniform sampler2D _Layer7;
 // Each layer's size, then how far its centre lies left of and above the canvas's, as "_MainTexSizeOffset" is.
 uniform vec4 _Place0;
 uniform vec4 _Place1;
 uniform vec4 _Place2;
 uniform vec4 _Place3;
+uniform vec4 _Place4;
+uniform vec4 _Place5;
+uniform vec4 _Place6;
+uniform vec4 _Place7;
 uniform vec2 _Canvas = vec2(256.0, 128.0);
 // 1 for the finished picture, with its colours divided by its alpha; 0 to go on with more layers.
 uniform int _Straighten = 1;
-// Which of the four takes a stamp as it is laid, as "Bake/Brush" lays it onto that layer in the same frame, or -1: the
+// Which of the eight takes a stamp as it is laid, as "Bake/Brush" lays it onto that layer in the same frame, or -1: the
 // stack is laid from the layer as it was, so that both are painted side by side and copied into place together.
 uniform int _Stamped = -1;
 uniform sampler2D _BrushTex;
@@ -64,6 +72,10 @@ void main() {
     stack = Over(stack, _Layer1, _Place1, 1);
     stack = Over(stack, _Layer2, _Place2, 2);
     stack = Over(stack, _Layer3, _Place3, 3);
+    stack = Over(stack, _Layer4, _Place4, 4);
+    stack = Over(stack, _Layer5, _Place5, 5);
+    stack = Over(stack, _Layer6, _Place6, 6);
+    stack = Over(stack, _Layer7, _Place7, 7);
     vec4 color = vec4(stack) * (1.0 / 255.0);
     if (_Straighten == 0) {
         fragment = color;

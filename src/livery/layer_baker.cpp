@@ -10,8 +10,9 @@
 namespace holeshot {
 namespace {
 
-/// As many as one pass of the stacking shader takes.
-constexpr size_t kStackedLayers = 4;
+/// As many as one pass of the stacking shader takes: a slot's layers beyond the editor's too, so that a stroke on such
+/// a livery is stacked beside its stamp.
+constexpr size_t kStackedLayers = 8;
 
 constexpr Rect kWholeLivery{Vec2(0), Vec2(kLiveryWidth, kLiveryHeight)};
 

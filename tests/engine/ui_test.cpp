@@ -131,6 +131,8 @@ TEST_F(UiTest, RoundedBoxesFillTheirMiddleInTheirTintAndKeepTheirCornersAndHoles
     EXPECT_EQ(seen(filled.min + 1.0f).b, 0) << "a rounded corner";
     EXPECT_EQ(seen(outlined.Center()).b, 0) << "an outline's hole";
     EXPECT_NEAR(seen({outlined.Center().x, outlined.min.y + 1}).b, half.b, 1);
+    EXPECT_NEAR(seen({outlined.max.x - 4, outlined.Center().y}).b, half.b, 1) << "an outline's side, to its thickness";
+    EXPECT_EQ(seen({outlined.max.x - 5, outlined.Center().y}).b, 0) << "within the outline";
 }
 
 TEST_F(UiTest, WhatIsDrawnLaterStaysOnTopWhenLikeGraphicsAreDrawnTogether) {
@@ -241,6 +243,54 @@ TEST_F(UiTest, ARingFilledRoundShadesItsBandAndKeepsEveryPixelOfIt) {
         area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
     }
     EXPECT_LT(area, 0.5f * kSide * kSide);
+}
+
+TEST_F(UiTest, APictureShownAtAnotherSizeLooksTheSameFromItsCopyAndShowsItsChangesAtOnce) {
+    // Soft steps in every channel, which a filter that read the wrong texels or the wrong way up would change.
+    Bitmap steps(8, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) steps.At(x, y) = {uint8_t(x * 32), uint8_t(y * 64), uint8_t(255 - x * 30), 200};
+    }
+    const TexturePtr picture = Texture::Create(steps);
+    picture->filter = Texture::Filter::Smooth;
+    Object& object = AddWidget(canvas, "Picture", Place::At(anchor::kBottomLeft, {100, 100}, {36, 18}));
+    auto& image = object.Add<Image>();
+    image.sprite = picture;
+    image.color = {0.9f, 0.8f, 1, 1};
+    Frames();
+    const auto shown = [&] {
+        const Bitmap screen = engine.Screenshot();
+        const Vec2i low = glm::round(object.Get<Widget>()->ScreenRect().min);
+        std::vector<Pixel> pixels;
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 36; ++x) pixels.push_back(screen.At(low.x + x, low.y + y));
+        }
+        return pixels;
+    };
+    const auto near = [](const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+        return std::ranges::equal(a, b, [](Pixel p, Pixel q) {
+            return std::abs(p.r - q.r) <= 1 && std::abs(p.g - q.g) <= 1 && std::abs(p.b - q.b) <= 1;
+        });
+    };
+    // Copies are painted for what has shown in every frame for a while.
+    const auto drawn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames();
+            engine.Draw();
+            engine.WaitForDrawing();
+        }
+    };
+    const std::vector<Pixel> filtered = shown();
+    drawn(40);
+    EXPECT_TRUE(near(shown(), filtered)) << "from the copy";
+
+    for (Pixel& pixel : steps.Pixels()) pixel = {pixel.b, pixel.r, pixel.g, 255};
+    picture->Write(steps);
+    Frames();
+    const std::vector<Pixel> changed = shown();
+    EXPECT_FALSE(near(changed, filtered));
+    drawn(40);
+    EXPECT_TRUE(near(shown(), changed)) << "from a copy of the change";
 }
 
 TEST_F(UiTest, SignalsMoveTheFlowAlongItsEdgesOnly) {

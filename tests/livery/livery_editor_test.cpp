@@ -126,19 +126,25 @@ TEST_F(LiveryEditorTest, ThinPaintKeepsItsColourAndLayersCanBeHiddenOrShifted) {
 }
 
 TEST_F(LiveryEditorTest, WhatAStrokeShowsIsToTheByteWhatTheLayersStackTo) {
-    AddSlot();
-    Open();
-    Find<HSLSlider>().alpha->SetValue(0.6f);
-    // Soft and thin paint, a sticker over it on the layer above, and the eraser through both.
-    for (const char* steps : {"tap Brushes\ntap Air", "tap \"Layer 2\"\ntap Star", "tap Eraser\ntap Round",
-                              "tap \"Layer 1\"\ntap Brush\ntap Spray"}) {
-        Play(steps);
-        for (const Vec2 pixel : {Vec2(60, 40), Vec2(66, 45), Vec2(71, 38)}) StampAt(pixel);
+    // A slot of the editor's four layers, and one with two more that the editor keeps over them, one in thin paint.
+    for (const int layers : {4, 6}) {
+        SCOPED_TRACE(layers);
+        AddSlot(layers);
+        const int slot = Liveries().SlotCount() - 1;
+        if (layers > 4) Liveries().SaveTexture(Bitmap(kLiveryWidth, kLiveryHeight, {40, 90, 200, 120}), slot, 4, false);
+        Open();
+        Find<HSLSlider>().alpha->SetValue(0.6f);
+        // Soft and thin paint, a sticker over it on the layer above, and the eraser through both.
+        for (const char* steps : {"tap Brushes\ntap Air", "tap \"Layer 2\"\ntap Star", "tap Eraser\ntap Round",
+                                  "tap \"Layer 1\"\ntap Brush\ntap Spray"}) {
+            Play(steps);
+            for (const Vec2 pixel : {Vec2(60, 40), Vec2(66, 45), Vec2(71, 38)}) StampAt(pixel);
+        }
+        const Bitmap painted = Shown();
+        ASSERT_NE(painted, kBlank);
+        Find<LayerBaker>().BakeTextures();
+        EXPECT_EQ(painted, Shown());
     }
-    const Bitmap painted = Shown();
-    ASSERT_NE(painted, kBlank);
-    Find<LayerBaker>().BakeTextures();
-    EXPECT_EQ(painted, Shown());
 }
 
 TEST_F(LiveryEditorTest, AStrokeKeepsEveryOtherTexelOfItsLayerAndTheCarShowsItByTheNextFrame) {

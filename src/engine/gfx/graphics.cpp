@@ -85,12 +85,21 @@ void Graphics::Stretch(const Texture& source, Texture* target) {
 void Graphics::DrawStretch() {
     if (!stretching) return;
     const auto [source, target] = *std::exchange(stretching, std::nullopt);
+    DrawCover(*source, target);
+}
+
+void Graphics::Cover(const Texture& source, Texture* target) {
+    CopyUnwrapped();
+    DrawCover(source, target);
+}
+
+void Graphics::DrawCover(const Texture& source, Texture* target) {
     if (!stretch) stretch = CreateMaterial("Sprite/Opaque");
     DrawList list;
     // A target pixel whose centre falls on the edge between two source pixels takes the one after it, however the
     // renderer rounds.
-    const Vec2 tie = Vec2(1.0f / 64) / Vec2(source->Size());
-    list.With({stretch.get(), source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f, {tie, Vec2(1) + tie});
+    const Vec2 tie = Vec2(1.0f / 64) / Vec2(source.Size());
+    list.With({stretch.get(), &source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f, {tie, Vec2(1) + tie});
     Submit(list, glm::mat4(1), {Vec2(0), Vec2(Aim(GL_DRAW_FRAMEBUFFER, target))}, 0, SIZE_MAX);
     // Filled while what goes over it is submitted.
     if (context) glFlush();

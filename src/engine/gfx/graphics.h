@@ -40,6 +40,8 @@ public:
     /// the cost of a framebuffer blit. It is drawn with the next thing asked for, or at the next Flush: the source
     /// must live until then.
     void Stretch(const Texture& source, Texture* target);
+    /// The same, drawn at once.
+    void Cover(const Texture& source, Texture* target);
     Bitmap Read(const Texture* source);
     /// The batches from `first` up to `last`, or all of them.
     void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target, size_t first = 0, size_t last = SIZE_MAX);
@@ -81,6 +83,7 @@ private:
     /// Puts the pictures unwrapped on the canvas in their places, after the stretch asked for.
     void CopyUnwrapped();
     void DrawStretch();
+    void DrawCover(const Texture& source, Texture* target);
     bool ReadsUnwrapped(const DrawList& list) const;
     /// Whether the look's untinted stand-in would draw these the same.
     bool IsUntinted(const DrawList::Look& look, std::span<const Vertex> vertices) const;

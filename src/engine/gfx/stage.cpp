@@ -238,7 +238,8 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
         // dear.
         const bool holdsAlready =
             shown->held == still && shown->picture.get() == kept.shownPicture && target->Version() == kept.shownVersion;
-        if (!holdsAlready) graphics.Copy(*shown->picture, target);
+        // Drawn rather than copied: the renderer's threads fill a quad, where a copy of the same size runs on this one.
+        if (!holdsAlready) graphics.Cover(*shown->picture, target);
         if (shown->held == still) {
             kept.shownPicture = shown->picture.get();
             kept.shownVersion = target->Version();

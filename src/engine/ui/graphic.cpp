@@ -70,17 +70,26 @@ const Texture* Box::BuildMesh(const Brush& brush, Mesh& mesh) {
     const Vec2 middle = uv.min + uv.Size() * ((static_cast<float>(pixels) + 0.5f) / static_cast<float>(2 * pixels + 2));
     const Rect spans[] = {{uv.min, uv.min + cornerUv}, {middle, middle}, {uv.max - cornerUv, uv.max}};
     const size_t first = mesh.vertices.size();
+    const Rect spot{brush.atlas.WhiteSpot(), brush.atlas.WhiteSpot()};
+    // An outline's sides are opaque for its thickness and empty inward of it.
+    const float line = static_cast<float>(thickness) / brush.pixelsPerUnit;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            if (thickness > 0 && x == 1 && y == 1) continue;
-            // Only a filled box's corners are rounded: the rest is white in the texture too, and far cheaper to fill
-            // without it.
-            const Rect spot{brush.atlas.WhiteSpot(), brush.atlas.WhiteSpot()};
-            AddRect(mesh, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
-                    thickness == 0 && (x == 1 || y == 1)
-                        ? spot
-                        : Rect{{spans[x].min.x, spans[y].min.y}, {spans[x].max.x, spans[y].max.y}},
-                    color);
+            Rect patch{{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}};
+            if (x == 1 || y == 1) {
+                // Only the corners are rounded: the rest is white in the texture too, and far cheaper to fill without
+                // it.
+                if (thickness > 0) {
+                    if (x == 1 && y == 1) continue;
+                    if (x == 0) patch.max.x = patch.min.x + line;
+                    if (x == 2) patch.min.x = patch.max.x - line;
+                    if (y == 0) patch.max.y = patch.min.y + line;
+                    if (y == 2) patch.min.y = patch.max.y - line;
+                }
+                AddRect(mesh, patch, spot, color);
+                continue;
+            }
+            AddRect(mesh, patch, {{spans[x].min.x, spans[y].min.y}, {spans[x].max.x, spans[y].max.y}}, color);
         }
     }
     for (size_t i = first; shade != kWhite && i < mesh.vertices.size(); ++i) {

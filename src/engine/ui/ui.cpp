@@ -101,6 +101,19 @@ void Ui::Draw() {
     if (atlas->Generation() != generation) BuildMeshes();
     const Vec2 screen = platform.ScreenSize();
     graphics.Draw(list, glm::ortho(0.0f, screen.x, 0.0f, screen.y), nullptr);
+    // After the interface, so that the wait for them is the one at the end of the frame; shown from the next.
+    for (Resized* copy : toPaint) {
+        if (!graphics.MayUnwrap(copy->picture->Size())) {
+            copy->picture = nullptr;
+            continue;
+        }
+        if (!copyAsItStands) copyAsItStands = graphics.SharedMaterial("Plain/Opaque");
+        DrawList painting;
+        painting.With({copyAsItStands.get(), copy->source}).AddQuad(Vec3(0), kRight, kUp);
+        graphics.Unwrap(painting, copy->picture);
+        copy->painted = true;
+    }
+    toPaint.clear();
 }
 
 Ui::Kind Ui::KindOf(std::span<const Vertex> triangle, const Affine& toScreen, Vec2 texels,
@@ -148,6 +161,7 @@ void Ui::BuildMeshes() {
         // one on whole pixels read them unfiltered; a graphic's triangles do not overlap, so the kinds can be drawn one
         // after the other.
         const bool splits = material == plain.get() && texture;
+        if (splits && texture != atlas->GetTexture().get()) texture = AtShownSize(*texture, mesh.vertices, toScreen);
         const Vec2 texels = splits ? Vec2(texture->Size()) : Vec2(0);
         kinds.clear();
         for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
@@ -171,20 +185,73 @@ void Ui::BuildMeshes() {
             siblings.push_back(Put(look, piece));
         }
     }
+    // A copy that goes unshown for two seconds is let go.
+    constexpr uint64_t kKeptBuilds = 120;
+    std::erase_if(resized, [&](const auto& entry) {
+        const auto& [key, copy] = entry;
+        return copy.askedInBuild + (copy.picture ? kKeptBuilds : 1) < builds;
+    });
+    ++builds;
     list.Clear();
     for (const Batch& batch : batches) {
         std::ranges::copy(batch.vertices, std::back_inserter(list.With(batch.look).vertices));
     }
 }
 
-Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices) {
-    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vertex& vertex : vertices) {
-        bounds.min = glm::min(bounds.min, Vec2(vertex.position));
-        bounds.max = glm::max(bounds.max, Vec2(vertex.position));
+const Texture* Ui::AtShownSize(const Texture& picture, std::span<const Vertex> quad, const Affine& toScreen) {
+    constexpr float kNear = 1e-3f;
+    if (quad.size() != 6) return &picture;
+    Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vertex& vertex : quad) {
+        shown.min = glm::min(shown.min, toScreen.Apply(vertex.position));
+        shown.max = glm::max(shown.max, toScreen.Apply(vertex.position));
     }
-    if (look.clip) bounds = bounds.Intersect(*look.clip);
-    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersect(b).IsEmpty(); };
+    const auto isWhole = [](Vec2 value) {
+        return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(kNear)));
+    };
+    const Vec2i size = glm::round(shown.Size());
+    if (!isWhole(shown.min) || !isWhole(shown.max) || glm::any(glm::lessThan(size, Vec2i(1))) ||
+        size == picture.Size()) {
+        return &picture;
+    }
+    // The whole picture, each corner of it on the same corner of the rectangle.
+    for (const Vertex& vertex : quad) {
+        const Vec2 along = (toScreen.Apply(vertex.position) - shown.min) / shown.Size();
+        if (glm::any(glm::greaterThan(glm::abs(vertex.uv - along), Vec2(kNear)))) return &picture;
+    }
+    // Once it has shown for half a second, and a few a frame, so that a new scene's first frames paint none.
+    constexpr uint64_t kSteadyBuilds = 30;
+    constexpr size_t kPaintedABuild = 4;
+    const auto [found, isNew] = resized.try_emplace({picture.Version(), size.x, size.y});
+    Resized& copy = found->second;
+    if (isNew || copy.askedInBuild + 1 != builds) copy.askedSince = builds;
+    copy.askedInBuild = builds;
+    if (!copy.picture && builds - copy.askedSince >= kSteadyBuilds && toPaint.size() < kPaintedABuild) {
+        copy.picture = Texture::Create(size.x, size.y);
+        copy.source = &picture;
+        toPaint.push_back(&copy);
+    }
+    return copy.painted ? copy.picture.get() : &picture;
+}
+
+Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices) {
+    // What each triangle covers, a quad's two as one: a box round them all would cover what lies between, such as an
+    // outline's hole, and keep later graphics of another look from joining an earlier batch.
+    std::vector<Rect> covered;
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (size_t k = i; k < i + 3; ++k) {
+            bounds.min = glm::min(bounds.min, Vec2(vertices[k].position));
+            bounds.max = glm::max(bounds.max, Vec2(vertices[k].position));
+        }
+        if (look.clip) bounds = bounds.Intersect(*look.clip);
+        if (covered.empty() || covered.back().min != bounds.min || covered.back().max != bounds.max) {
+            covered.push_back(bounds);
+        }
+    }
+    const auto overlaps = [&](const Rect& piece) {
+        return std::ranges::any_of(covered, [&](const Rect& mine) { return !mine.Intersect(piece).IsEmpty(); });
+    };
 
     const bool white =
         std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color == kWhite.ToPixel(); });
@@ -200,16 +267,13 @@ Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& verti
         const auto mine = std::ranges::find(siblings, i, &Sibling::batch);
         const auto& pieces = batches[i].pieces;
         const size_t before = mine != siblings.end() ? mine->piecesBefore : pieces.size();
-        if (std::any_of(pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(before),
-                        [&](const Rect& piece) { return overlaps(piece, bounds); })) {
-            break;
-        }
+        if (std::any_of(pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(before), overlaps)) break;
     }
     if (at == batches.size()) batches.push_back({look, {}, {}, white});
     Batch& batch = batches[at];
     const Sibling placed{at, batch.pieces.size()};
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    batch.pieces.push_back(bounds);
+    batch.pieces.insert(batch.pieces.end(), covered.begin(), covered.end());
     return placed;
 }
 

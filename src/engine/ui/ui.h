@@ -69,8 +69,7 @@ private:
     /// Triangles of one look, in the order that they are drawn.
     struct Batch {
         DrawList::Look look;
-        /// What each graphic's triangles in it cover: a box round them all would cover what lies between, and keep
-        /// later graphics of its look from joining it.
+        /// What each of its quads and triangles covers.
         std::vector<Rect> pieces;
         std::vector<Vertex> vertices;
         /// Every vertex untinted, which the renderer draws by a cheaper way: a tinted piece would end that.
@@ -82,6 +81,12 @@ private:
         size_t piecesBefore;
     };
     Sibling Put(const DrawList::Look& look, const std::vector<Vertex>& vertices);
+    /// A whole picture shown square on whole pixels at another size than its own is read at that size from a copy,
+    /// painted once with the same filter, so that its texels land one to one: a fraction of the cost of filtering it
+    /// on every pixel. It is painted once it has been asked for in every frame for a while, so that a picture that
+    /// changes often is filtered where it is shown rather than painted anew each time, and shown from the frame after.
+    /// Gives the picture otherwise.
+    const Texture* AtShownSize(const Texture& picture, std::span<const Vertex> quad, const Affine& toScreen);
 
     void RouteFinger(int place, const Finger& finger);
     void RouteKeys();
@@ -99,6 +104,21 @@ private:
     DrawList list;
     MaterialPtr flat;
     MaterialPtr exact;
+    MaterialPtr copyAsItStands;
+    struct Resized {
+        /// Null until it is to be painted.
+        TexturePtr picture;
+        /// While it waits to be painted.
+        const Texture* source = nullptr;
+        bool painted = false;
+        /// The first of the builds running that asked for it, and the last.
+        uint64_t askedSince = 0;
+        uint64_t askedInBuild = 0;
+    };
+    /// By the picture's version, which no other picture shares, and the size that it is shown at.
+    std::map<std::tuple<uint64_t, int, int>, Resized> resized;
+    std::vector<Resized*> toPaint;
+    uint64_t builds = 0;
     std::vector<Kind> kinds;
     /// Of the graphic being put into batches.
     std::vector<Sibling> siblings;

@@ -108,7 +108,8 @@ void BuildLayerTab(Object& object) {
     Button& button = AddBlankButton(object, "", Place::Fill());
     Object& face = button.GetObject();
     auto& tab = face.Add<UI_CustomLiveryLayerTab>();
-    tab.layerTexture = AddLiveryThumbnail(face, Place::At(anchor::kTop, {0, 7}, {110, 55}));
+    // Of an even height, so that the picture lies on whole pixels and can be read one to one.
+    tab.layerTexture = AddLiveryThumbnail(face, Place::At(anchor::kTop, {0, 7}, {112, 56}));
     tab.layerName = AddLabel(face, "", Sized(kCaption, 24), Place::Bottom(30, 3));
     tab.selectObj = button.selectedMark;
     button.onClick.Listen(tab, &UI_CustomLiveryLayerTab::SelectLayer);
