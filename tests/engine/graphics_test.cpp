@@ -387,6 +387,16 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_EQ(changed([&] { wall->Write(Bitmap(4, 4, kGreenPixel)); }, {-2, 2, 0}), kGreenPixel);
     // Beyond the wall's end, where the wall was on the screen before.
     EXPECT_EQ(changed([&] { camera.GetObject().SetPosition({-5, 2, -10}); }, {-7, 2, 5}), kBlackPixel);
+
+    // Drawn over from elsewhere once, its picture is put back once, and then left as it is.
+    camera.target = Texture::Create(64, 64);
+    for (int i = 0; i < 4; ++i) engine.Screenshot();
+    engine.graphics.Clear(camera.target.get(), kWhite);
+    for (int i = 0; i < 2; ++i) engine.Screenshot();
+    const uint64_t version = camera.target->Version();
+    for (int i = 0; i < 3; ++i) engine.Screenshot();
+    EXPECT_EQ(camera.target->Version(), version);
+    EXPECT_NE(engine.graphics.Read(camera.target.get()).At(32, 32), kWhitePixel);
 }
 
 TEST_F(GraphicsTest, ACameraThatTakesAnothersPlaceKeepsItsStartInThePictureLeftAndOnlyOneUntakenStays) {
