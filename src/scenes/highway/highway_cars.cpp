@@ -43,8 +43,8 @@ void AddBeam(Object& car, float length) {
     object.SetPosition(car.Position() + kRight * (length / 2 + kSize.x * 0.35f));
     object.SetRotation(FromEuler({90, 0, 0}));
     auto& beam = object.Add<DecalProjector>();
-    beam.material = car.GetEngine().graphics.CreateMaterial("Decal/Glow");
-    beam.material->SetColor("_Color", Color::Hex(0x5a5238));
+    // One material for every car's, so that the pools in sight are drawn together.
+    beam.material = car.GetEngine().graphics.SharedMaterial("Decal/Beam");
     beam.size = kSize;
     beam.minQuality = Graphics::kLight;
 }
@@ -74,6 +74,8 @@ void GroundShadow(Object& car, CarDresser& dresser) {
     auto& control = car.Add<CarShadowControl>();
     control.terrainMask = kRoad;
     control.shadow = dresser.AoShadow->GetObject();
+    // The traffic's own, so that the shadows in sight are drawn together.
+    dresser.AoShadow->material = car.GetEngine().graphics.SharedMaterial("Decal/Shadow");
     control.shadow->SetParent(car.GetScene().Root());
 }
 
@@ -232,7 +234,9 @@ void BuildDressedTraffic(Object& car, const Catalogues& catalogues, Object& play
     data.wellRend->order = kWheelWellOrder;
     data.bodyRend = data.chassis->Add<MeshRenderer>(Mesh::Flank(kBodySize));
     data.bodyRend->order = kCarBodyOrder;
-    AddCarShadow(car).minQuality = Graphics::kMinorDetail;
+    DecalProjector& shadow = AddCarShadow(car);
+    shadow.minQuality = Graphics::kMinorDetail;
+    shadow.material = car.GetEngine().graphics.SharedMaterial("Decal/Shadow");
 
     auto& brain = car.Add<Racer_Brain>();
     brain.trafficData = data;
