@@ -79,6 +79,13 @@ void GroundShadow(Object& car, CarDresser& dresser) {
     control.shadow->SetParent(car.GetScene().Root());
 }
 
+/// A car that drives draws each wheel in one pass.
+void DrawWheelsWhole(CarDresser& dresser) {
+    for (WheelRenderer* wheel : {dresser.wheelRendererFront.Get(), dresser.wheelRendererRear.Get()}) {
+        if (wheel) wheel->drawnWhole = true;
+    }
+}
+
 void AddTrackedShadow(Object& car, RigidBody& body, float length) {
     auto& tracker = car.Add<ShadowTracker>();
     tracker.carRigidbody = body;
@@ -170,6 +177,7 @@ VehicleData& BuildCruisingCar(Object& car, PersistentPlayer& hub, int lane) {
     data.vehicleRenderer->keepsBake = true;
     FitForTraffic(car);
     GroundShadow(car, data);
+    DrawWheelsWhole(data);
     // The other way round, so that a lane up is up the screen.
     EnginePhys_Main& engine = *data.enginePhys;
     engine.lanes.assign(kLanes.rbegin(), kLanes.rend());
@@ -255,6 +263,7 @@ void BuildCruiser(Object& car, const Catalogues& catalogues, const PolicePresetO
     police.vehicleRenderer->keepsBake = true;
     JoinTraffic(car, kLanes[lane], player).reach = kTrafficReach / 2;
     GroundShadow(car, police);
+    DrawWheelsWhole(police);
     AddLightBar(car, police);
 
     auto& brain = car.Add<Police_Brain>();
@@ -277,6 +286,7 @@ void BuildPassingRacer(Object& car, const Catalogues& catalogues, int lane, floa
     // A preset looks the same wherever it drives, and the meet parks the same ones.
     racer.vehicleRenderer->keepsBake = true;
     GroundShadow(car, racer);
+    DrawWheelsWhole(racer);
     auto& driver = car.Add<PassingRacer>();
     driver.racer = racer;
     driver.steering = JoinTraffic(car, kLanes[lane], player);
