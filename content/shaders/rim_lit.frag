@@ -3,4 +3,7 @@
 #pragma keep 64 64
 #include "rim.glsl"
 
-void main() { fragment = rimAt(wheelPoint()) * vec4(tint.rgb, 1.0) * tint.a; }
+void main() {
+    wheelPasses = _BlurPasses;
+    fragment = rimAt(wheelPoint()) * vec4(tint.rgb, 1.0) * tint.a;
+}

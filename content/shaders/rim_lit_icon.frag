@@ -6,6 +6,7 @@
 const float kZoom = 0.9;
 
 void main() {
+    wheelPasses = _BlurPasses;
     vec2 point = wheelPoint();
     float radius = length(point);
     float tireLight = radius > 0.88 ? floor(dot(point, vec2(-0.5, 0.87)) * 1.5 + 0.5) : 0.0;

@@ -8,6 +8,9 @@ const float kTurn = 6.2831855;
 // A wheel's pixels are finer than the body's, or no spoke pattern could be told from another.
 const float kPixelsAcross = 64.0;
 uniform int _Quality = 3;
+// The blur passes of the layer being worked out, which each shader's main sets first: one that draws several layers
+// sets them for each.
+int wheelPasses;
 // Passes beyond this many are spread over neighbouring pixels instead of costing more samples: lower qualities dither
 // the blur more.
 int mostTaps() { return _Quality >= 3 ? 3 : _Quality == 2 ? 2 : 1; }
@@ -23,14 +26,14 @@ vec2 directionOf(float angle) { return vec2(sin(angle), cos(angle)); }
 float angleOnWheel(vec2 point) { return atan(point.x, point.y) - mod(_Rotation, kTurn); }
 
 // The angle that the wheel is smeared over.
-float blurArc() { return _BlurPasses > 1 ? radians(_RotationSpeed) * 1.5 : 0.0; }
+float blurArc() { return wheelPasses > 1 ? radians(_RotationSpeed) * 1.5 : 0.0; }
 
-int blurTaps() { return blurArc() < 0.02 ? 1 : min(_BlurPasses, mostTaps()); }
+int blurTaps() { return blurArc() < 0.02 ? 1 : min(wheelPasses, mostTaps()); }
 
 // From -0.5 to 0.5 of the smear.
 float blurOffset(int tap) {
     vec2 odd = mod(floor(uv * kPixelsAcross), 2.0);
-    float dither = _BlurPasses > mostTaps() ? (mod(odd.x * 2.0 + odd.y * 3.0, 4.0) + 0.5) / 4.0 : 0.5;
+    float dither = wheelPasses > mostTaps() ? (mod(odd.x * 2.0 + odd.y * 3.0, 4.0) + 0.5) / 4.0 : 0.5;
     return (float(tap) + dither) / float(blurTaps()) - 0.5;
 }
 

@@ -14,7 +14,7 @@ Button& AddControl(Object& row, const char* caption, const char* icon, Key key, 
                    Emphasis emphasis = Emphasis::Plain) {
     Button& button = AddTile(row, caption, icon, Place::Sized(side, side), emphasis, PressSound::None);
     button.GetObject().Get<Box>()->color.a = 0.9f;
-    ShowKey(button, key);
+    ShowControlKey(button, key);
     return button;
 }
 
@@ -43,6 +43,12 @@ void AddTachometer(Object& parent, Car& engine) {
 }
 
 }  // namespace
+
+void ShowControlKey(Button& tile, Key key) {
+    ShowKey(tile, key);
+    Object& picture = tile.GetObject().GetInChildren<Image>()->GetObject();
+    picture.SetSiblingIndex(tile.GetObject().ChildCount() - 1);
+}
 
 DrivingControls AddDrivingControls(Object& screen, EnginePhys_Main& engine) {
     Object& root = AddWidget(screen, "DrivingControls");

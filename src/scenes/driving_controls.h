@@ -14,6 +14,10 @@ struct DrivingControls {
     Button& brake;
 };
 
+/// Shows a tile's key, and draws its picture after it: the picture's corner reaches under the key, and drawn between
+/// the tile and the key it would split the interface's batches, tile after tile.
+void ShowControlKey(Button& tile, Key key);
+
 DrivingControls AddDrivingControls(Object& screen, EnginePhys_Main& engine);
 
 }  // namespace holeshot

@@ -74,43 +74,69 @@ protected:
     Camera& camera = scene.Root().AddChild("Camera").Add<Camera>();
 };
 
+/// One of everything that a rim, brake or tire sets.
+const std::pair<const char*, void (*)(WheelRenderer&)> kChanges[] = {
+    {"spoke A diffuse", [](auto& w) { w.spokeADiffuse = nullptr; }},
+    {"spoke A decal", [](auto& w) { w.spokeADecal = w.spokeBDecal; }},
+    {"spoke A normal", [](auto& w) { w.spokeANormal = nullptr; }},
+    {"spoke B diffuse", [](auto& w) { w.spokeBDiffuse = nullptr; }},
+    {"spoke B decal", [](auto& w) { w.spokeBDecal = nullptr; }},
+    {"spoke B normal", [](auto& w) { w.spokeBNormal = nullptr; }},
+    {"lip diffuse", [](auto& w) { w.lipDiffuse = nullptr; }},
+    {"lip decal", [](auto& w) { w.lipDecal = nullptr; }},
+    {"lip normal", [](auto& w) { w.lipNormal = nullptr; }},
+    {"spoke count A", [](auto& w) { w.spokeCountA = 4; }},
+    {"spoke count B", [](auto& w) { w.spokeCountB = 0; }},
+    {"colour A", [](auto& w) { w.rimColorA = kGreen; }},
+    {"colour B", [](auto& w) { w.rimColorB = kGreen; }},
+    {"spoke A off", [](auto& w) { Entry(w, SpokeA).enabled = false; }},
+    {"spoke B off", [](auto& w) { Entry(w, SpokeB).enabled = false; }},
+    {"barrel off", [](auto& w) { Entry(w, Barrel).enabled = false; }},
+    {"rim mask", [](auto& w) { w.rimMaskSize = 1.55f; }},
+    {"tire diffuse", [](auto& w) { w.tireDiffuse = nullptr; }},
+    {"tire normal", [](auto& w) { w.tireNormal = nullptr; }},
+    {"tire decal", [](auto& w) { w.tireDecal = nullptr; }},
+    {"tire occlusion", [](auto& w) { w.tireAO = nullptr; }},
+    {"tire colour", [](auto& w) { w.tireColor = kGreen; }},
+    {"tire off", [](auto& w) { w.SetEnabled(false); }},
+    {"caliper", [](auto& w) { w.caliperDiffuse = nullptr; }},
+    {"caliper colour", [](auto& w) { w.caliperColor = kGreen; }},
+    {"caliper offset", [](auto& w) { w.sizeOffset.x = -0.05f; }},
+    {"disk", [](auto& w) { w.diskDiffuse = nullptr; }},
+    {"disk emission", [](auto& w) { w.diskEmission = nullptr; }},
+    {"brake fade", [](auto& w) { w.brakeFadeIntensity = 1; }},
+    {"rotation", [](auto& w) { w.wheelRotation = 2; }},
+    {"speed", [](auto& w) { w.wheelRotationSpeed = 300; }},
+};
+
 TEST_F(WheelTest, EverythingThatARimBrakeOrTireSetsIsSeen) {
-    const std::pair<const char*, void (*)(WheelRenderer&)> changes[] = {
-        {"spoke A diffuse", [](auto& w) { w.spokeADiffuse = nullptr; }},
-        {"spoke A decal", [](auto& w) { w.spokeADecal = w.spokeBDecal; }},
-        {"spoke A normal", [](auto& w) { w.spokeANormal = nullptr; }},
-        {"spoke B diffuse", [](auto& w) { w.spokeBDiffuse = nullptr; }},
-        {"spoke B decal", [](auto& w) { w.spokeBDecal = nullptr; }},
-        {"spoke B normal", [](auto& w) { w.spokeBNormal = nullptr; }},
-        {"lip diffuse", [](auto& w) { w.lipDiffuse = nullptr; }},
-        {"lip decal", [](auto& w) { w.lipDecal = nullptr; }},
-        {"lip normal", [](auto& w) { w.lipNormal = nullptr; }},
-        {"spoke count A", [](auto& w) { w.spokeCountA = 4; }},
-        {"spoke count B", [](auto& w) { w.spokeCountB = 0; }},
-        {"colour A", [](auto& w) { w.rimColorA = kGreen; }},
-        {"colour B", [](auto& w) { w.rimColorB = kGreen; }},
-        {"spoke A off", [](auto& w) { Entry(w, SpokeA).enabled = false; }},
-        {"spoke B off", [](auto& w) { Entry(w, SpokeB).enabled = false; }},
-        {"barrel off", [](auto& w) { Entry(w, Barrel).enabled = false; }},
-        {"rim mask", [](auto& w) { w.rimMaskSize = 1.55f; }},
-        {"tire diffuse", [](auto& w) { w.tireDiffuse = nullptr; }},
-        {"tire normal", [](auto& w) { w.tireNormal = nullptr; }},
-        {"tire decal", [](auto& w) { w.tireDecal = nullptr; }},
-        {"tire occlusion", [](auto& w) { w.tireAO = nullptr; }},
-        {"tire colour", [](auto& w) { w.tireColor = kGreen; }},
-        {"tire off", [](auto& w) { w.SetEnabled(false); }},
-        {"caliper", [](auto& w) { w.caliperDiffuse = nullptr; }},
-        {"caliper colour", [](auto& w) { w.caliperColor = kGreen; }},
-        {"caliper offset", [](auto& w) { w.sizeOffset.x = -0.05f; }},
-        {"disk", [](auto& w) { w.diskDiffuse = nullptr; }},
-        {"disk emission", [](auto& w) { w.diskEmission = nullptr; }},
-        {"brake fade", [](auto& w) { w.brakeFadeIntensity = 1; }},
-        {"rotation", [](auto& w) { w.wheelRotation = 2; }},
-        {"speed", [](auto& w) { w.wheelRotationSpeed = 300; }},
-    };
     const Bitmap plain = Photograph([](auto&) {});
     ASSERT_EQ(PixelsApart(plain, Photograph([](auto&) {})), 0);
-    for (const auto& [what, change] : changes) EXPECT_GE(PixelsApart(plain, Photograph(change)), 10) << what;
+    for (const auto& [what, change] : kChanges) EXPECT_GE(PixelsApart(plain, Photograph(change)), 10) << what;
+}
+
+TEST_F(WheelTest, AWheelDrawnWholeLooksAsItsThreeLayersDo) {
+    // One pass blends once where three rounded each layer to a byte.
+    constexpr int kRounding = 2;
+    const auto largestDifference = [](const Bitmap& a, const Bitmap& b) {
+        int largest = 0;
+        for (size_t i = 0; i < a.Pixels().size(); ++i) {
+            const Pixel p = a.Pixels()[i], q = b.Pixels()[i];
+            for (const int apart : {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a})
+                largest = std::max(largest, std::abs(apart));
+        }
+        return largest;
+    };
+    std::vector<std::pair<const char*, void (*)(WheelRenderer&)>> cases{{"as it is", [](auto&) {}}};
+    cases.insert(cases.end(), std::begin(kChanges), std::end(kChanges));
+    for (const auto& [what, change] : cases) {
+        const Bitmap layered = Photograph(change);
+        const Bitmap whole = Photograph([&](WheelRenderer& wheel) {
+            wheel.drawnWhole = true;
+            change(wheel);
+        });
+        EXPECT_LE(largestDifference(layered, whole), kRounding) << what;
+    }
 }
 
 TEST_F(WheelTest, AWheelRollingForwardTurnsClockwise) {

@@ -43,8 +43,8 @@ void AddBeam(Object& car, float length) {
     object.SetPosition(car.Position() + kRight * (length / 2 + kSize.x * 0.35f));
     object.SetRotation(FromEuler({90, 0, 0}));
     auto& beam = object.Add<DecalProjector>();
-    beam.material = car.GetEngine().graphics.CreateMaterial("Decal/Glow");
-    beam.material->SetColor("_Color", Color::Hex(0x5a5238));
+    // One material for every car's, so that the pools in sight are drawn together.
+    beam.material = car.GetEngine().graphics.SharedMaterial("Decal/Beam");
     beam.size = kSize;
     beam.minQuality = Graphics::kLight;
 }
@@ -74,7 +74,16 @@ void GroundShadow(Object& car, CarDresser& dresser) {
     auto& control = car.Add<CarShadowControl>();
     control.terrainMask = kRoad;
     control.shadow = dresser.AoShadow->GetObject();
+    // The traffic's own, so that the shadows in sight are drawn together.
+    dresser.AoShadow->material = car.GetEngine().graphics.SharedMaterial("Decal/Shadow");
     control.shadow->SetParent(car.GetScene().Root());
+}
+
+/// A car that drives draws each wheel in one pass.
+void DrawWheelsWhole(CarDresser& dresser) {
+    for (WheelRenderer* wheel : {dresser.wheelRendererFront.Get(), dresser.wheelRendererRear.Get()}) {
+        if (wheel) wheel->drawnWhole = true;
+    }
 }
 
 void AddTrackedShadow(Object& car, RigidBody& body, float length) {
@@ -168,6 +177,7 @@ VehicleData& BuildCruisingCar(Object& car, PersistentPlayer& hub, int lane) {
     data.vehicleRenderer->keepsBake = true;
     FitForTraffic(car);
     GroundShadow(car, data);
+    DrawWheelsWhole(data);
     // The other way round, so that a lane up is up the screen.
     EnginePhys_Main& engine = *data.enginePhys;
     engine.lanes.assign(kLanes.rbegin(), kLanes.rend());
@@ -232,7 +242,9 @@ void BuildDressedTraffic(Object& car, const Catalogues& catalogues, Object& play
     data.wellRend->order = kWheelWellOrder;
     data.bodyRend = data.chassis->Add<MeshRenderer>(Mesh::Flank(kBodySize));
     data.bodyRend->order = kCarBodyOrder;
-    AddCarShadow(car).minQuality = Graphics::kMinorDetail;
+    DecalProjector& shadow = AddCarShadow(car);
+    shadow.minQuality = Graphics::kMinorDetail;
+    shadow.material = car.GetEngine().graphics.SharedMaterial("Decal/Shadow");
 
     auto& brain = car.Add<Racer_Brain>();
     brain.trafficData = data;
@@ -251,6 +263,7 @@ void BuildCruiser(Object& car, const Catalogues& catalogues, const PolicePresetO
     police.vehicleRenderer->keepsBake = true;
     JoinTraffic(car, kLanes[lane], player).reach = kTrafficReach / 2;
     GroundShadow(car, police);
+    DrawWheelsWhole(police);
     AddLightBar(car, police);
 
     auto& brain = car.Add<Police_Brain>();
@@ -273,6 +286,7 @@ void BuildPassingRacer(Object& car, const Catalogues& catalogues, int lane, floa
     // A preset looks the same wherever it drives, and the meet parks the same ones.
     racer.vehicleRenderer->keepsBake = true;
     GroundShadow(car, racer);
+    DrawWheelsWhole(racer);
     auto& driver = car.Add<PassingRacer>();
     driver.racer = racer;
     driver.steering = JoinTraffic(car, kLanes[lane], player);

@@ -120,7 +120,7 @@ void AddLaneControls(Object& controls, EnginePhys_Main& engine) {
         button.GetObject().Get<Box>()->color.a = 0.9f;
         // Clear of the key, whose name is a long one.
         button.GetObject().GetInChildren<Image>()->GetWidget().SetPlace(Place::At(anchor::kTop, {0, 28}, Vec2(40)));
-        ShowKey(button, key);
+        ShowControlKey(button, key);
         return button;
     };
     add("Lane up", "lane_up", Key::Up, kMargin).onPress.Listen(engine, &EnginePhys_Main::LaneUp);

@@ -3,6 +3,14 @@
 #include "engine/gfx/renderer.h"
 
 namespace holeshot {
+namespace {
+
+/// Covers only what a layer's shader can reach, in wheel radii from the hub, as every pixel costs on a slow device.
+Mesh WheelQuad(float reach) {
+    return Mesh::Flank(Vec2(2 * kWheelRadius * reach), {Vec2(0.5f - reach / 2), Vec2(0.5f + reach / 2)});
+}
+
+}  // namespace
 
 void WheelRenderer::OnStart() {
     SetupWheel();
@@ -10,6 +18,7 @@ void WheelRenderer::OnStart() {
 }
 
 void WheelRenderer::SetupWheel() {
+    if (drawnWhole && whole) return SetupWhole();
     MaterialPtr oldRim = rimMaterial, oldBrake = brakeMaterial, oldTire = tireMaterial;
     DestroyMaterials();
     UpdateEntryNamesAndSizes();
@@ -17,6 +26,20 @@ void WheelRenderer::SetupWheel() {
     TakePlace(rimMaterial, std::move(oldRim), rim);
     TakePlace(brakeMaterial, std::move(oldBrake), brake);
     TakePlace(tireMaterial, std::move(oldTire), tire);
+    UpdateTireMaterial();
+    UpdateRimMaterial();
+}
+
+void WheelRenderer::SetupWhole() {
+    MaterialPtr old = rimMaterial;
+    DestroyMaterials();
+    UpdateEntryNamesAndSizes();
+    // Where the layers were moved to meet the road.
+    whole->SetLocalPosition(tire->LocalPosition());
+    CreateMaterial(rimMaterial, "Shader Graphs/wheelLit", "Wheel Material (Instance)", whole);
+    TakePlace(rimMaterial, std::move(old), whole);
+    // The layers' parameters have names of their own, so one material takes them all; the layers' quads draw nothing.
+    brakeMaterial = tireMaterial = rimMaterial;
     UpdateTireMaterial();
     UpdateRimMaterial();
 }
@@ -104,7 +127,7 @@ void WheelRenderer::UpdateTireMaterial() {
 void WheelRenderer::UpdateBrakeMaterial() {
     if (!brakeMaterial) return;
     // Behind the spokes, a quarter of the blur's quality is enough.
-    brakeMaterial->SetInt("_BlurPasses", motionBlur ? motionBlurPasses / 4 : 1);
+    brakeMaterial->SetInt(drawnWhole ? "_BrakeBlurPasses" : "_BlurPasses", motionBlur ? motionBlurPasses / 4 : 1);
     brakeMaterial->SetFloat("_BrakeFadeIntensity", brakeFadeIntensity);
 
     bool anyPart = false, allEnabled = true;
@@ -149,16 +172,15 @@ WheelRenderer& BuildWheel(Object& wheel) {
         layer.Add<MeshRenderer>(std::move(mesh)).order = order++;
         return layer;
     };
-    // Each covers only what its shader can reach, as every pixel costs on a slow device.
-    const auto square = [](float reach) {
-        return Mesh::Flank(Vec2(2 * kWheelRadius * reach), {Vec2(0.5f - reach / 2), Vec2(0.5f + reach / 2)});
-    };
     constexpr float kLargestRim = 0.8f;
 
     auto& renderer = wheel.Add<WheelRenderer>();
-    renderer.brake = addLayer("Brake", square(kLargestRim));
-    renderer.tire = addLayer("Tire", square(1));
-    renderer.rim = addLayer("Rim", square(kLargestRim));
+    renderer.brake = addLayer("Brake", WheelQuad(kLargestRim));
+    renderer.tire = addLayer("Tire", WheelQuad(1));
+    renderer.rim = addLayer("Rim", WheelQuad(kLargestRim));
+    // Draws nothing until the wheel is set up to be drawn whole.
+    order = renderer.brake->Get<Renderer>()->order;
+    renderer.whole = addLayer("Whole", WheelQuad(1));
     using enum WheelComponentType;
     for (const auto type : {Tire, TireDecal, BrakeDisk, BrakeCaliper}) renderer.textureList.emplace_back(type);
     return renderer;

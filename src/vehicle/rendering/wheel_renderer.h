@@ -28,6 +28,11 @@ public:
 
     /// Their renderers get the three materials.
     Ref<Object> rim, brake, tire;
+    /// Draws the brake, tire and rim in one pass, with one material that stands for all three, on a quad of its own
+    /// (`whole`): a third of the draws, for a wheel whose rim turns by its shader alone, as a car's on the road does.
+    /// Set before it starts.
+    bool drawnWhole = false;
+    Ref<Object> whole;
     bool motionBlur = true;
     int motionBlurPasses = 16;
     /// From 0 for a cold disk to 1 for a glowing one.
@@ -56,6 +61,7 @@ protected:
 
 private:
     int BlurPasses() const { return motionBlur ? motionBlurPasses : 1; }
+    void SetupWhole();
     void RenderTire();
 };
 
