@@ -160,6 +160,42 @@ TEST_F(UiTest, WhatIsDrawnLaterStaysOnTopWhenLikeGraphicsAreDrawnTogether) {
     EXPECT_GT(green, 500);
 }
 
+TEST_F(UiTest, AChangeAfterFramesThatShowedTheSameIsDrawnAtOnce) {
+    Object& piece = AddWidget(canvas, "Box", Place::At(anchor::kBottomLeft, {100, 100}, {80, 80}));
+    Box& box = piece.Add<Box>();
+    box.color = {1, 0, 0, 1};
+    Object& text = AddWidget(canvas, "Text", Place::At(anchor::kBottomLeft, {300, 100}, {300, 80}));
+    Label& label = text.Add<Label>("III", TextStyle{.size = 60});
+    const auto writing = [&](const Bitmap& screen) {
+        const Rect rect = text.Get<Widget>()->ScreenRect();
+        int lit = 0;
+        for (int y = Truncate(rect.min.y); y < Truncate(rect.max.y); ++y) {
+            for (int x = Truncate(rect.min.x); x < Truncate(rect.max.x); ++x) lit += screen.At(x, y).g > 128;
+        }
+        return lit;
+    };
+    const auto at = [](const Bitmap& screen, Vec2 point) { return screen.At(Truncate(point.x), Truncate(point.y)); };
+    Frames();
+    const Vec2 first = piece.Get<Widget>()->ScreenRect().Center();
+    const int thin = writing(engine.Screenshot());
+    // Frames that show the same, which the next change has to break into.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(at(engine.Screenshot(), first).r, 255);
+
+    box.color = {0, 0, 1, 1};
+    const Bitmap recoloured = engine.Screenshot();
+    EXPECT_EQ(at(recoloured, first).b, 255);
+    EXPECT_EQ(at(recoloured, first).r, 0);
+
+    piece.Get<Widget>()->position += Vec2(0, 200);
+    Frames();
+    const Bitmap moved = engine.Screenshot();
+    EXPECT_EQ(at(moved, first).b, 0) << "where it was";
+    EXPECT_EQ(at(moved, piece.Get<Widget>()->ScreenRect().Center()).b, 255);
+
+    label.SetText("WWW");
+    EXPECT_GT(writing(engine.Screenshot()), 2 * thin);
+}
+
 TEST_F(UiTest, APictureShowsItsTexelsOneToOneAndBlendsThemWhenStretched) {
     // Black on the left, white on the right, filtered as pictures of the interface are.
     Bitmap halves(8, 8, {0, 0, 0, 255});

@@ -71,6 +71,8 @@ private:
         DrawList::Look look;
         /// What each of its quads and triangles covers.
         std::vector<Rect> pieces;
+        /// Round every piece.
+        Rect reach{Vec2(kInfinity), Vec2(-kInfinity)};
         std::vector<Vertex> vertices;
         /// Every vertex untinted, which the renderer draws by a cheaper way: a tinted piece would end that.
         bool white = true;
@@ -119,9 +121,28 @@ private:
     std::map<std::tuple<uint64_t, int, int>, Resized> resized;
     std::vector<Resized*> toPaint;
     uint64_t builds = 0;
+    /// What a graphic gave to be drawn, before it is batched.
+    struct Drawn {
+        const Material* material;
+        const Texture* texture;
+        Vec2i texels;
+        Rect clip;
+        Color tint;
+        Affine toScreen;
+        /// How many of the vertices are its own, in the graphic's units.
+        size_t vertices;
+
+        bool operator==(const Drawn&) const = default;
+    };
+    std::vector<Drawn> drawn, lastDrawn;
+    std::vector<Vertex> drawnVertices, lastDrawnVertices;
+    /// The atlas's generation that the batches read, which a full atlas moves on.
+    std::optional<int> batchedGeneration;
     std::vector<Kind> kinds;
     /// Of the graphic being put into batches.
     std::vector<Sibling> siblings;
+    /// Of the triangles being put into a batch.
+    std::vector<Rect> covered;
     std::vector<Grip> grips;
     std::bitset<Input::kMaxFingers> landedOnUi;
     Ref<Control> focus;
