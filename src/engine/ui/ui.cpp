@@ -112,14 +112,16 @@ void Ui::Draw() {
     graphics.Draw(list, glm::ortho(0.0f, screen.x, 0.0f, screen.y), nullptr);
     // After the interface, so that the wait for them is the one at the end of the frame; shown from the next.
     for (Resized* copy : toPaint) {
-        if (!graphics.MayUnwrap(copy->picture->Size())) {
+        if (!graphics.MayUnwrap(copy->size)) {
+            // Its part of the sheet is free only once every copy there is.
+            if (copy->part) --onSheet;
             copy->picture = nullptr;
             continue;
         }
         if (!copyAsItStands) copyAsItStands = graphics.SharedMaterial("Plain/Opaque");
         DrawList painting;
         painting.With({copyAsItStands.get(), copy->source}).AddQuad(Vec3(0), kRight, kUp);
-        graphics.Unwrap(painting, copy->picture);
+        graphics.Unwrap(painting, copy->picture, -1, copy->part);
         copy->painted = true;
     }
     toPaint.clear();
@@ -180,8 +182,11 @@ void Ui::BuildMeshes() {
     constexpr uint64_t kKeptBuilds = 120;
     std::erase_if(resized, [&](const auto& entry) {
         const auto& [key, copy] = entry;
-        return copy.askedInBuild + (copy.picture ? kKeptBuilds : 1) < builds;
+        const bool goes = copy.askedInBuild + (copy.picture ? kKeptBuilds : 1) < builds;
+        if (goes && copy.picture && copy.part) --onSheet;
+        return goes;
     });
+    if (onSheet == 0) sheetNext = Vec2i(0), sheetRow = 0;
     ++builds;
     if (atlas->Generation() == batchedGeneration && drawn == lastDrawn && drawnVertices == lastDrawnVertices) return;
     batchedGeneration = atlas->Generation();
@@ -226,7 +231,7 @@ void Ui::BuildMeshes() {
     }
 }
 
-const Texture* Ui::AtShownSize(const Texture& picture, std::span<const Vertex> quad, const Affine& toScreen) {
+const Texture* Ui::AtShownSize(const Texture& picture, std::span<Vertex> quad, const Affine& toScreen) {
     constexpr float kNear = 1e-3f;
     if (quad.size() != 6) return &picture;
     Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
@@ -255,11 +260,37 @@ const Texture* Ui::AtShownSize(const Texture& picture, std::span<const Vertex> q
     if (isNew || copy.askedInBuild + 1 != builds) copy.askedSince = builds;
     copy.askedInBuild = builds;
     if (!copy.picture && builds - copy.askedSince >= kSteadyBuilds && toPaint.size() < kPaintedABuild) {
-        copy.picture = Texture::Create(size.x, size.y);
+        copy.size = size;
+        copy.part.reset();
+        if (const auto spot = SheetSpot(size)) {
+            copy.picture = sheet;
+            copy.part = Graphics::Part{*spot, size};
+            ++onSheet;
+        } else {
+            copy.picture = Texture::Create(size.x, size.y);
+        }
         copy.source = &picture;
         toPaint.push_back(&copy);
     }
-    return copy.painted ? copy.picture.get() : &picture;
+    if (!copy.painted) return &picture;
+    if (copy.part) {
+        const Vec2 sheetSize = sheet->Size();
+        for (Vertex& vertex : quad) vertex.uv = (Vec2(copy.part->at) + vertex.uv * Vec2(size)) / sheetSize;
+    }
+    return copy.picture.get();
+}
+
+std::optional<Vec2i> Ui::SheetSpot(Vec2i size) {
+    // Room for a screen's icons and small pictures, which are a few dozen pixels on a side.
+    constexpr int kSheetSide = 512, kLargest = 128;
+    if (glm::any(glm::greaterThan(size, Vec2i(kLargest)))) return std::nullopt;
+    if (sheetNext.x + size.x > kSheetSide) sheetNext = {0, sheetNext.y + std::exchange(sheetRow, 0)};
+    if (sheetNext.y + size.y > kSheetSide) return std::nullopt;
+    if (!sheet) sheet = Texture::Create(kSheetSide, kSheetSide);
+    const Vec2i spot = sheetNext;
+    sheetNext.x += size.x;
+    sheetRow = std::max(sheetRow, size.y);
+    return spot;
 }
 
 Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices) {
