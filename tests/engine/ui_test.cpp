@@ -329,6 +329,62 @@ TEST_F(UiTest, APictureShownAtAnotherSizeLooksTheSameFromItsCopyAndShowsItsChang
     EXPECT_TRUE(near(shown(), changed)) << "from a copy of the change";
 }
 
+TEST_F(UiTest, PicturesShownAtAnotherSizeStayRightAsTheirCopiesFillTheSheetAndMakeRoom) {
+    // Two screens' worth of pictures, each of its own colour, shown three times their size: more than one sheet holds.
+    constexpr int kEach = 20, kSide = 8, kShown = 96;
+    const auto addSet = [&](int first) {
+        std::vector<Object*> set;
+        for (int i = 0; i < kEach; ++i) {
+            Bitmap picture(kSide, kSide);
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x) picture.At(x, y) = {uint8_t((first + i) * 6), uint8_t(x * 32), 0, 255};
+            }
+            const Vec2 corner{20 + i % 10 * (kShown + 4), 20 + i / 10 * (kShown + 4)};
+            Object& object = AddWidget(canvas, "Picture", Place::At(anchor::kBottomLeft, corner, Vec2(kShown)));
+            object.Add<Image>().sprite = Texture::Create(picture);
+            set.push_back(&object);
+        }
+        return set;
+    };
+    const auto show = [](const std::vector<Object*>& set, bool shown) {
+        for (Object* object : set) object->Get<Widget>()->hidden = !shown;
+    };
+    // What each picture shows, by the red of its middle and the green across it.
+    const auto seen = [&](const std::vector<Object*>& set) {
+        const Bitmap screen = engine.Screenshot();
+        std::vector<Pixel> pixels;
+        for (const Object* object : set) {
+            const Vec2i low = glm::round(object->Get<Widget>()->ScreenRect().min);
+            for (int x = 6; x < kShown; x += 12) pixels.push_back(screen.At(low.x + x, low.y + kShown / 2));
+        }
+        return pixels;
+    };
+    const auto drawn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames();
+            engine.Draw();
+            engine.WaitForDrawing();
+        }
+    };
+    const std::vector<Object*> first = addSet(0), second = addSet(kEach);
+    show(second, false);
+    Frames();
+    const std::vector<Pixel> firstAsDrawn = seen(first);
+    drawn(60);
+    EXPECT_EQ(seen(first), firstAsDrawn) << "from copies";
+
+    show(first, false);
+    show(second, true);
+    Frames();
+    const std::vector<Pixel> secondAsDrawn = seen(second);
+    drawn(60);
+    EXPECT_EQ(seen(second), secondAsDrawn) << "from copies that took the room of those no longer shown";
+    show(second, false);
+    show(first, true);
+    Frames();
+    EXPECT_EQ(seen(first), firstAsDrawn) << "shown again at once";
+}
+
 TEST_F(UiTest, SignalsMoveTheFlowAlongItsEdgesOnly) {
     FlowGraph graph;
     graph.AddScreen("Home");

@@ -113,8 +113,6 @@ void Ui::Draw() {
     // After the interface, so that the wait for them is the one at the end of the frame; shown from the next.
     for (Resized* copy : toPaint) {
         if (!graphics.MayUnwrap(copy->size)) {
-            // Its part of the sheet is free only once every copy there is.
-            if (copy->part) --onSheet;
             copy->picture = nullptr;
             continue;
         }
@@ -182,11 +180,8 @@ void Ui::BuildMeshes() {
     constexpr uint64_t kKeptBuilds = 120;
     std::erase_if(resized, [&](const auto& entry) {
         const auto& [key, copy] = entry;
-        const bool goes = copy.askedInBuild + (copy.picture ? kKeptBuilds : 1) < builds;
-        if (goes && copy.picture && copy.part) --onSheet;
-        return goes;
+        return copy.askedInBuild + (copy.picture ? kKeptBuilds : 1) < builds;
     });
-    if (onSheet == 0) sheetNext = Vec2i(0), sheetRow = 0;
     ++builds;
     if (atlas->Generation() == batchedGeneration && drawn == lastDrawn && drawnVertices == lastDrawnVertices) return;
     batchedGeneration = atlas->Generation();
@@ -265,7 +260,6 @@ const Texture* Ui::AtShownSize(const Texture& picture, std::span<Vertex> quad, c
         if (const auto spot = SheetSpot(size)) {
             copy.picture = sheet;
             copy.part = Graphics::Part{*spot, size};
-            ++onSheet;
         } else {
             copy.picture = Texture::Create(size.x, size.y);
         }
@@ -284,8 +278,26 @@ std::optional<Vec2i> Ui::SheetSpot(Vec2i size) {
     // Room for a screen's icons and small pictures, which are a few dozen pixels on a side.
     constexpr int kSheetSide = 512, kLargest = 128;
     if (glm::any(glm::greaterThan(size, Vec2i(kLargest)))) return std::nullopt;
+    const auto fits = [&] {
+        return sheetNext.x + size.x <= kSheetSide ? sheetNext.y + size.y <= kSheetSide
+                                                  : sheetNext.y + sheetRow + size.y <= kSheetSide;
+    };
+    if (!fits()) {
+        // Full: the sheet starts again if copies that no longer show hold some of it, and those that do are painted
+        // anew as they are asked for. Otherwise this one gets a picture of its own.
+        const auto onSheet = [](const Resized& copy) { return copy.picture && copy.part; };
+        const bool stale = std::ranges::any_of(resized, [&](const auto& entry) {
+            return onSheet(entry.second) && entry.second.askedInBuild + 1 < builds;
+        });
+        if (!stale) return std::nullopt;
+        for (auto& [key, copy] : resized) {
+            if (onSheet(copy)) copy = {.askedSince = copy.askedSince, .askedInBuild = copy.askedInBuild};
+        }
+        std::erase_if(toPaint, [](const Resized* copy) { return !copy->picture; });
+        sheetNext = Vec2i(0);
+        sheetRow = 0;
+    }
     if (sheetNext.x + size.x > kSheetSide) sheetNext = {0, sheetNext.y + std::exchange(sheetRow, 0)};
-    if (sheetNext.y + size.y > kSheetSide) return std::nullopt;
     if (!sheet) sheet = Texture::Create(kSheetSide, kSheetSide);
     const Vec2i spot = sheetNext;
     sheetNext.x += size.x;

@@ -130,8 +130,6 @@ private:
     /// Where the next copy goes on the sheet: along a row as high as the highest copy in it.
     Vec2i sheetNext{0};
     int sheetRow = 0;
-    /// Copies that hold a part of the sheet. None, and it is all free again.
-    int onSheet = 0;
     uint64_t builds = 0;
     /// What a graphic gave to be drawn, before it is batched.
     struct Drawn {
