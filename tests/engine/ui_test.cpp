@@ -160,6 +160,42 @@ TEST_F(UiTest, WhatIsDrawnLaterStaysOnTopWhenLikeGraphicsAreDrawnTogether) {
     EXPECT_GT(green, 500);
 }
 
+TEST_F(UiTest, AChangeAfterFramesThatShowedTheSameIsDrawnAtOnce) {
+    Object& piece = AddWidget(canvas, "Box", Place::At(anchor::kBottomLeft, {100, 100}, {80, 80}));
+    Box& box = piece.Add<Box>();
+    box.color = {1, 0, 0, 1};
+    Object& text = AddWidget(canvas, "Text", Place::At(anchor::kBottomLeft, {300, 100}, {300, 80}));
+    Label& label = text.Add<Label>("III", TextStyle{.size = 60});
+    const auto writing = [&](const Bitmap& screen) {
+        const Rect rect = text.Get<Widget>()->ScreenRect();
+        int lit = 0;
+        for (int y = Truncate(rect.min.y); y < Truncate(rect.max.y); ++y) {
+            for (int x = Truncate(rect.min.x); x < Truncate(rect.max.x); ++x) lit += screen.At(x, y).g > 128;
+        }
+        return lit;
+    };
+    const auto at = [](const Bitmap& screen, Vec2 point) { return screen.At(Truncate(point.x), Truncate(point.y)); };
+    Frames();
+    const Vec2 first = piece.Get<Widget>()->ScreenRect().Center();
+    const int thin = writing(engine.Screenshot());
+    // Frames that show the same, which the next change has to break into.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(at(engine.Screenshot(), first).r, 255);
+
+    box.color = {0, 0, 1, 1};
+    const Bitmap recoloured = engine.Screenshot();
+    EXPECT_EQ(at(recoloured, first).b, 255);
+    EXPECT_EQ(at(recoloured, first).r, 0);
+
+    piece.Get<Widget>()->position += Vec2(0, 200);
+    Frames();
+    const Bitmap moved = engine.Screenshot();
+    EXPECT_EQ(at(moved, first).b, 0) << "where it was";
+    EXPECT_EQ(at(moved, piece.Get<Widget>()->ScreenRect().Center()).b, 255);
+
+    label.SetText("WWW");
+    EXPECT_GT(writing(engine.Screenshot()), 2 * thin);
+}
+
 TEST_F(UiTest, APictureShowsItsTexelsOneToOneAndBlendsThemWhenStretched) {
     // Black on the left, white on the right, filtered as pictures of the interface are.
     Bitmap halves(8, 8, {0, 0, 0, 255});
@@ -291,6 +327,62 @@ TEST_F(UiTest, APictureShownAtAnotherSizeLooksTheSameFromItsCopyAndShowsItsChang
     EXPECT_FALSE(near(changed, filtered));
     drawn(40);
     EXPECT_TRUE(near(shown(), changed)) << "from a copy of the change";
+}
+
+TEST_F(UiTest, PicturesShownAtAnotherSizeStayRightAsTheirCopiesFillTheSheetAndMakeRoom) {
+    // Two screens' worth of pictures, each of its own colour, shown three times their size: more than one sheet holds.
+    constexpr int kEach = 20, kSide = 8, kShown = 96;
+    const auto addSet = [&](int first) {
+        std::vector<Object*> set;
+        for (int i = 0; i < kEach; ++i) {
+            Bitmap picture(kSide, kSide);
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x) picture.At(x, y) = {uint8_t((first + i) * 6), uint8_t(x * 32), 0, 255};
+            }
+            const Vec2 corner{20 + i % 10 * (kShown + 4), 20 + i / 10 * (kShown + 4)};
+            Object& object = AddWidget(canvas, "Picture", Place::At(anchor::kBottomLeft, corner, Vec2(kShown)));
+            object.Add<Image>().sprite = Texture::Create(picture);
+            set.push_back(&object);
+        }
+        return set;
+    };
+    const auto show = [](const std::vector<Object*>& set, bool shown) {
+        for (Object* object : set) object->Get<Widget>()->hidden = !shown;
+    };
+    // What each picture shows, by the red of its middle and the green across it.
+    const auto seen = [&](const std::vector<Object*>& set) {
+        const Bitmap screen = engine.Screenshot();
+        std::vector<Pixel> pixels;
+        for (const Object* object : set) {
+            const Vec2i low = glm::round(object->Get<Widget>()->ScreenRect().min);
+            for (int x = 6; x < kShown; x += 12) pixels.push_back(screen.At(low.x + x, low.y + kShown / 2));
+        }
+        return pixels;
+    };
+    const auto drawn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames();
+            engine.Draw();
+            engine.WaitForDrawing();
+        }
+    };
+    const std::vector<Object*> first = addSet(0), second = addSet(kEach);
+    show(second, false);
+    Frames();
+    const std::vector<Pixel> firstAsDrawn = seen(first);
+    drawn(60);
+    EXPECT_EQ(seen(first), firstAsDrawn) << "from copies";
+
+    show(first, false);
+    show(second, true);
+    Frames();
+    const std::vector<Pixel> secondAsDrawn = seen(second);
+    drawn(60);
+    EXPECT_EQ(seen(second), secondAsDrawn) << "from copies that took the room of those no longer shown";
+    show(second, false);
+    show(first, true);
+    Frames();
+    EXPECT_EQ(seen(first), firstAsDrawn) << "shown again at once";
 }
 
 TEST_F(UiTest, SignalsMoveTheFlowAlongItsEdgesOnly) {

@@ -137,11 +137,12 @@ void Graphics::Submit(const DrawList& list, const glm::mat4& toClip, Rect viewpo
     SetClip(std::nullopt);
 }
 
-void Graphics::Unwrap(const DrawList& list, const TexturePtr& target, int layer) {
+void Graphics::Unwrap(const DrawList& list, const TexturePtr& target, int layer, std::optional<Part> part) {
     // Room for a scene's worth of car pictures, so that its first frame waits for the renderer once or twice.
     constexpr Vec2i kCanvasSize{512, 512};
     if (ReadsUnwrapped(list)) CopyUnwrapped();
-    const Vec2i size = target->Size();
+    const Part into = part.value_or(Part{Vec2i(0), target->Size()});
+    const Vec2i size = into.size;
     if (!canvas || glm::any(glm::greaterThan(size, canvas->Size()))) {
         CopyUnwrapped();
         const Vec2i room = glm::max(canvas ? canvas->Size() : kCanvasSize, size);
@@ -151,7 +152,7 @@ void Graphics::Unwrap(const DrawList& list, const TexturePtr& target, int layer)
     if (nextAt.y + size.y > canvas->Height()) CopyUnwrapped();
 
     target->NewVersion();
-    unwrapped.push_back({target, nextAt});
+    unwrapped.push_back({target, nextAt, into});
     unwrapping = Rect{Vec2(nextAt), Vec2(nextAt + size)};
     Attach(GL_DRAW_FRAMEBUFFER, canvas.get());
     // Only its own piece of the canvas is copied out, so only that is cleared: a car's picture is an eighth of it.
@@ -179,11 +180,12 @@ bool Graphics::MayUnwrap(Vec2i size) const {
 
 void Graphics::CopyUnwrapped() {
     DrawStretch();
-    for (const auto& [target, at] : unwrapped) {
+    for (const auto& [target, at, part] : unwrapped) {
         Attach(GL_READ_FRAMEBUFFER, canvas.get());
-        const Vec2i size = Attach(GL_DRAW_FRAMEBUFFER, target.get());
-        glBlitFramebuffer(at.x, at.y, at.x + size.x, at.y + size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        Attach(GL_DRAW_FRAMEBUFFER, target.get());
+        const auto& [into, size] = part;
+        glBlitFramebuffer(at.x, at.y, at.x + size.x, at.y + size.y, into.x, into.y, into.x + size.x, into.y + size.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     unwrapped.clear();
     nextAt = {0, 0};

@@ -48,8 +48,13 @@ public:
     /// Paints the triangles where their texture coordinates fall on the target, rather than where they stand, so that
     /// what their shader works out for each texel can be kept and shown again. What the target held is replaced, by
     /// the next draw, clear, copy or read of anything: the pictures painted until then are copied into place together.
-    /// Shaders see `layer` as "_KeptLayer", and -1 when they are not being kept.
-    void Unwrap(const DrawList& list, const TexturePtr& target, int layer = -1);
+    /// Shaders see `layer` as "_KeptLayer", and -1 when they are not being kept. A `part` of the target is painted
+    /// alone, as if it were the whole, and the rest of the target keeps what it held.
+    struct Part {
+        Vec2i at;
+        Vec2i size;
+    };
+    void Unwrap(const DrawList& list, const TexturePtr& target, int layer = -1, std::optional<Part> part = {});
     /// Whether a picture of that size can still be unwrapped this frame: a scene's worth painted in one frame would
     /// make it stand out, so they are spread over the first few. The first of a frame always can.
     bool MayUnwrap(Vec2i size) const;
@@ -106,6 +111,7 @@ private:
     struct Unwrapped {
         TexturePtr target;
         Vec2i at;
+        Part part;
     };
     std::vector<Unwrapped> unwrapped;
     /// Where the next picture goes on the canvas: along a row as high as the highest picture in it.

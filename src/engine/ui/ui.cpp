@@ -11,6 +11,15 @@ constexpr Color kPressedTint{0.72f, 0.72f, 0.72f, 1};
 constexpr Color kDisabledTint{0.7f, 0.7f, 0.7f, 0.5f};
 constexpr float kPressedScale = 0.97f;
 
+/// Whether the two share any pixel, as a non-empty `Intersect` would say.
+bool Overlap(const Rect& a, const Rect& b) {
+    return std::max(a.min.x, b.min.x) < std::min(a.max.x, b.max.x) &&
+           std::max(a.min.y, b.min.y) < std::min(a.max.y, b.max.y);
+}
+
+/// The smallest rectangle round both.
+Rect Enclose(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
 /// Where a widget's anchors put it in its parent's rectangle.
 Rect AnchoredSlot(const Widget& widget, const Rect& parent) {
     const Vec2 low = parent.min + parent.Size() * widget.anchorMin,
@@ -103,14 +112,14 @@ void Ui::Draw() {
     graphics.Draw(list, glm::ortho(0.0f, screen.x, 0.0f, screen.y), nullptr);
     // After the interface, so that the wait for them is the one at the end of the frame; shown from the next.
     for (Resized* copy : toPaint) {
-        if (!graphics.MayUnwrap(copy->picture->Size())) {
+        if (!graphics.MayUnwrap(copy->size)) {
             copy->picture = nullptr;
             continue;
         }
         if (!copyAsItStands) copyAsItStands = graphics.SharedMaterial("Plain/Opaque");
         DrawList painting;
         painting.With({copyAsItStands.get(), copy->source}).AddQuad(Vec3(0), kRight, kUp);
-        graphics.Unwrap(painting, copy->picture);
+        graphics.Unwrap(painting, copy->picture, -1, copy->part);
         copy->painted = true;
     }
     toPaint.clear();
@@ -144,9 +153,12 @@ void Ui::BuildMeshes() {
     const MaterialPtr plain = graphics.SharedMaterial("Interface");
     if (!flat) flat = graphics.SharedMaterial("Interface/Flat");
     if (!exact) exact = graphics.SharedMaterial("Interface/Exact");
-    batches.clear();
+    // What each graphic gives this time. Most frames that is what it gave the last time, and the batches stand.
+    std::swap(drawn, lastDrawn);
+    std::swap(drawnVertices, lastDrawnVertices);
+    drawn.clear();
+    drawnVertices.clear();
     Mesh mesh;
-    std::vector<Vertex> piece;
     for (const Item& item : items) {
         if (!item.graphic || item.tint.a <= 0 || item.graphic->color.a <= 0 || item.Shown().IsEmpty()) continue;
         mesh.vertices.clear();
@@ -157,33 +169,12 @@ void Ui::BuildMeshes() {
 
         const Material* material = item.graphic->material ? item.graphic->material.get() : plain.get();
         const Affine toScreen = item.widget->ToScreen();
-        // Triangles that only read the atlas's white are drawn in their tint alone, and those whose texels land one to
-        // one on whole pixels read them unfiltered; a graphic's triangles do not overlap, so the kinds can be drawn one
-        // after the other.
-        const bool splits = material == plain.get() && texture;
-        if (splits && texture != atlas->GetTexture().get()) texture = AtShownSize(*texture, mesh.vertices, toScreen);
-        const Vec2 texels = splits ? Vec2(texture->Size()) : Vec2(0);
-        kinds.clear();
-        for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
-            kinds.push_back(splits ? KindOf(std::span(mesh.vertices).subspan(i, 3), toScreen, texels, texture)
-                                   : Kind::Filtered);
+        if (material == plain.get() && texture && texture != atlas->GetTexture().get()) {
+            texture = AtShownSize(*texture, mesh.vertices, toScreen);
         }
-        siblings.clear();
-        for (const Kind kind : {Kind::Flat, Kind::Exact, Kind::Filtered}) {
-            piece.clear();
-            for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-                if (kinds[i / 3] != kind) continue;
-                const Vertex& vertex = mesh.vertices[i];
-                const Pixel color =
-                    item.tint == kWhite ? vertex.color : (Color::From(vertex.color) * item.tint).ToPixel();
-                piece.push_back({{toScreen.Apply(vertex.position), 0}, vertex.uv, color});
-            }
-            if (piece.empty()) continue;
-            const DrawList::Look look = kind == Kind::Flat    ? DrawList::Look{flat.get(), nullptr, item.clip}
-                                        : kind == Kind::Exact ? DrawList::Look{exact.get(), texture, item.clip}
-                                                              : DrawList::Look{material, texture, item.clip};
-            siblings.push_back(Put(look, piece));
-        }
+        drawn.push_back({material, texture, texture ? texture->Size() : Vec2i(0), item.clip, item.tint, toScreen,
+                         mesh.vertices.size()});
+        drawnVertices.insert(drawnVertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     }
     // A copy that goes unshown for two seconds is let go.
     constexpr uint64_t kKeptBuilds = 120;
@@ -192,13 +183,50 @@ void Ui::BuildMeshes() {
         return copy.askedInBuild + (copy.picture ? kKeptBuilds : 1) < builds;
     });
     ++builds;
+    if (atlas->Generation() == batchedGeneration && drawn == lastDrawn && drawnVertices == lastDrawnVertices) return;
+    batchedGeneration = atlas->Generation();
+
+    batches.clear();
+    std::vector<Vertex> piece;
+    size_t first = 0;
+    for (const Drawn& graphic : drawn) {
+        const std::span<const Vertex> vertices(drawnVertices.data() + first, graphic.vertices);
+        first += graphic.vertices;
+        // Triangles that only read the atlas's white are drawn in their tint alone, and those whose texels land one to
+        // one on whole pixels read them unfiltered; a graphic's triangles do not overlap, so the kinds can be drawn one
+        // after the other.
+        const bool splits = graphic.material == plain.get() && graphic.texture;
+        const Vec2 texels = splits ? Vec2(graphic.texels) : Vec2(0);
+        kinds.clear();
+        for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            kinds.push_back(splits ? KindOf(vertices.subspan(i, 3), graphic.toScreen, texels, graphic.texture)
+                                   : Kind::Filtered);
+        }
+        siblings.clear();
+        for (const Kind kind : {Kind::Flat, Kind::Exact, Kind::Filtered}) {
+            piece.clear();
+            for (size_t i = 0; i < vertices.size(); ++i) {
+                if (kinds[i / 3] != kind) continue;
+                const Vertex& vertex = vertices[i];
+                const Pixel color =
+                    graphic.tint == kWhite ? vertex.color : (Color::From(vertex.color) * graphic.tint).ToPixel();
+                piece.push_back({{graphic.toScreen.Apply(vertex.position), 0}, vertex.uv, color});
+            }
+            if (piece.empty()) continue;
+            const DrawList::Look look = kind == Kind::Flat ? DrawList::Look{flat.get(), nullptr, graphic.clip}
+                                        : kind == Kind::Exact
+                                            ? DrawList::Look{exact.get(), graphic.texture, graphic.clip}
+                                            : DrawList::Look{graphic.material, graphic.texture, graphic.clip};
+            siblings.push_back(Put(look, piece));
+        }
+    }
     list.Clear();
     for (const Batch& batch : batches) {
         std::ranges::copy(batch.vertices, std::back_inserter(list.With(batch.look).vertices));
     }
 }
 
-const Texture* Ui::AtShownSize(const Texture& picture, std::span<const Vertex> quad, const Affine& toScreen) {
+const Texture* Ui::AtShownSize(const Texture& picture, std::span<Vertex> quad, const Affine& toScreen) {
     constexpr float kNear = 1e-3f;
     if (quad.size() != 6) return &picture;
     Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
@@ -227,17 +255,61 @@ const Texture* Ui::AtShownSize(const Texture& picture, std::span<const Vertex> q
     if (isNew || copy.askedInBuild + 1 != builds) copy.askedSince = builds;
     copy.askedInBuild = builds;
     if (!copy.picture && builds - copy.askedSince >= kSteadyBuilds && toPaint.size() < kPaintedABuild) {
-        copy.picture = Texture::Create(size.x, size.y);
+        copy.size = size;
+        copy.part.reset();
+        if (const auto spot = SheetSpot(size)) {
+            copy.picture = sheet;
+            copy.part = Graphics::Part{*spot, size};
+        } else {
+            copy.picture = Texture::Create(size.x, size.y);
+        }
         copy.source = &picture;
         toPaint.push_back(&copy);
     }
-    return copy.painted ? copy.picture.get() : &picture;
+    if (!copy.painted) return &picture;
+    if (copy.part) {
+        const Vec2 sheetSize = sheet->Size();
+        for (Vertex& vertex : quad) vertex.uv = (Vec2(copy.part->at) + vertex.uv * Vec2(size)) / sheetSize;
+    }
+    return copy.picture.get();
+}
+
+std::optional<Vec2i> Ui::SheetSpot(Vec2i size) {
+    // Room for a screen's icons and small pictures, which are a few dozen pixels on a side.
+    constexpr int kSheetSide = 512, kLargest = 128;
+    if (glm::any(glm::greaterThan(size, Vec2i(kLargest)))) return std::nullopt;
+    const auto fits = [&] {
+        return sheetNext.x + size.x <= kSheetSide ? sheetNext.y + size.y <= kSheetSide
+                                                  : sheetNext.y + sheetRow + size.y <= kSheetSide;
+    };
+    if (!fits()) {
+        // Full: the sheet starts again if copies that no longer show hold some of it, and those that do are painted
+        // anew as they are asked for. Otherwise this one gets a picture of its own.
+        const auto onSheet = [](const Resized& copy) { return copy.picture && copy.part; };
+        const bool stale = std::ranges::any_of(resized, [&](const auto& entry) {
+            return onSheet(entry.second) && entry.second.askedInBuild + 1 < builds;
+        });
+        if (!stale) return std::nullopt;
+        for (auto& [key, copy] : resized) {
+            if (onSheet(copy)) copy = {.askedSince = copy.askedSince, .askedInBuild = copy.askedInBuild};
+        }
+        std::erase_if(toPaint, [](const Resized* copy) { return !copy->picture; });
+        sheetNext = Vec2i(0);
+        sheetRow = 0;
+    }
+    if (sheetNext.x + size.x > kSheetSide) sheetNext = {0, sheetNext.y + std::exchange(sheetRow, 0)};
+    if (!sheet) sheet = Texture::Create(kSheetSide, kSheetSide);
+    const Vec2i spot = sheetNext;
+    sheetNext.x += size.x;
+    sheetRow = std::max(sheetRow, size.y);
+    return spot;
 }
 
 Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& vertices) {
     // What each triangle covers, a quad's two as one: a box round them all would cover what lies between, such as an
     // outline's hole, and keep later graphics of another look from joining an earlier batch.
-    std::vector<Rect> covered;
+    covered.clear();
+    Rect reach{Vec2(kInfinity), Vec2(-kInfinity)};
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
         Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
         for (size_t k = i; k < i + 3; ++k) {
@@ -247,10 +319,12 @@ Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& verti
         if (look.clip) bounds = bounds.Intersect(*look.clip);
         if (covered.empty() || covered.back().min != bounds.min || covered.back().max != bounds.max) {
             covered.push_back(bounds);
+            reach = Enclose(reach, bounds);
         }
     }
     const auto overlaps = [&](const Rect& piece) {
-        return std::ranges::any_of(covered, [&](const Rect& mine) { return !mine.Intersect(piece).IsEmpty(); });
+        return Overlap(piece, reach) &&
+               std::ranges::any_of(covered, [&](const Rect& mine) { return Overlap(mine, piece); });
     };
 
     const bool white =
@@ -263,17 +337,20 @@ Ui::Sibling Ui::Put(const DrawList::Look& look, const std::vector<Vertex>& verti
             at = i;
             break;
         }
+        // A batch that lies wholly apart from these has no piece under them.
+        if (!Overlap(batches[i].reach, reach)) continue;
         // What this graphic put there a moment ago does not overlap these.
         const auto mine = std::ranges::find(siblings, i, &Sibling::batch);
         const auto& pieces = batches[i].pieces;
         const size_t before = mine != siblings.end() ? mine->piecesBefore : pieces.size();
         if (std::any_of(pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(before), overlaps)) break;
     }
-    if (at == batches.size()) batches.push_back({look, {}, {}, white});
+    if (at == batches.size()) batches.push_back({.look = look, .white = white});
     Batch& batch = batches[at];
     const Sibling placed{at, batch.pieces.size()};
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     batch.pieces.insert(batch.pieces.end(), covered.begin(), covered.end());
+    batch.reach = Enclose(batch.reach, reach);
     return placed;
 }
 

@@ -71,6 +71,8 @@ private:
         DrawList::Look look;
         /// What each of its quads and triangles covers.
         std::vector<Rect> pieces;
+        /// Round every piece.
+        Rect reach{Vec2(kInfinity), Vec2(-kInfinity)};
         std::vector<Vertex> vertices;
         /// Every vertex untinted, which the renderer draws by a cheaper way: a tinted piece would end that.
         bool white = true;
@@ -86,7 +88,11 @@ private:
     /// on every pixel. It is painted once it has been asked for in every frame for a while, so that a picture that
     /// changes often is filtered where it is shown rather than painted anew each time, and shown from the frame after.
     /// Gives the picture otherwise.
-    const Texture* AtShownSize(const Texture& picture, std::span<const Vertex> quad, const Affine& toScreen);
+    /// Copies small enough share one sheet, so that the quads that show them can be drawn together: a quad shown from
+    /// the sheet reads its part of it.
+    const Texture* AtShownSize(const Texture& picture, std::span<Vertex> quad, const Affine& toScreen);
+    /// Where a copy of that size goes on the sheet, if there is room.
+    std::optional<Vec2i> SheetSpot(Vec2i size);
 
     void RouteFinger(int place, const Finger& finger);
     void RouteKeys();
@@ -106,8 +112,10 @@ private:
     MaterialPtr exact;
     MaterialPtr copyAsItStands;
     struct Resized {
-        /// Null until it is to be painted.
+        /// Null until it is to be painted. The sheet, for a copy that has a part of it.
         TexturePtr picture;
+        std::optional<Graphics::Part> part;
+        Vec2i size{0};
         /// While it waits to be painted.
         const Texture* source = nullptr;
         bool painted = false;
@@ -118,10 +126,33 @@ private:
     /// By the picture's version, which no other picture shares, and the size that it is shown at.
     std::map<std::tuple<uint64_t, int, int>, Resized> resized;
     std::vector<Resized*> toPaint;
+    TexturePtr sheet;
+    /// Where the next copy goes on the sheet: along a row as high as the highest copy in it.
+    Vec2i sheetNext{0};
+    int sheetRow = 0;
     uint64_t builds = 0;
+    /// What a graphic gave to be drawn, before it is batched.
+    struct Drawn {
+        const Material* material;
+        const Texture* texture;
+        Vec2i texels;
+        Rect clip;
+        Color tint;
+        Affine toScreen;
+        /// How many of the vertices are its own, in the graphic's units.
+        size_t vertices;
+
+        bool operator==(const Drawn&) const = default;
+    };
+    std::vector<Drawn> drawn, lastDrawn;
+    std::vector<Vertex> drawnVertices, lastDrawnVertices;
+    /// The atlas's generation that the batches read, which a full atlas moves on.
+    std::optional<int> batchedGeneration;
     std::vector<Kind> kinds;
     /// Of the graphic being put into batches.
     std::vector<Sibling> siblings;
+    /// Of the triangles being put into a batch.
+    std::vector<Rect> covered;
     std::vector<Grip> grips;
     std::bitset<Input::kMaxFingers> landedOnUi;
     Ref<Control> focus;

@@ -63,6 +63,8 @@ struct Affine {
     Vec2 origin{0};
     Vec2 x{1, 0};
     Vec2 y{0, 1};
+
+    bool operator==(const Affine&) const = default;
 };
 
 /// The rectangle of an interface object. Children are drawn over their parent, and later siblings over earlier.
