@@ -180,6 +180,8 @@ void VehicleRenderer::BakeTextures() {
                 if (fitted[i]) fitted[i]->SetMesh(bake->meshes[i]);
             }
         } else {
+            // Each map is otherwise decoded only as the bake first draws it, one after another.
+            StartDecoding();
             BakeLayers();
             FitMeshes();
             if (kept) {
