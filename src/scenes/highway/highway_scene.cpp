@@ -1,5 +1,6 @@
 #include "scenes/highway/highway_scene.h"
 
+#include "engine/engine.h"
 #include "scenes/driving_controls.h"
 #include "scenes/highway/highway_cars.h"
 #include "scenes/scene_shell.h"
@@ -44,6 +45,7 @@ void AddRoad(Scene& scene, const Models& models, Object& player) {
     generator.roadShowDistance = 100;
     generator.roadsToLoad = 20;
     BuildHighwaySurroundings(scene.Add("Surroundings"), player, kTrafficReach + 50);
+    StartDecodingPieces(scene.GetEngine().pictures);
 }
 
 void AddTraffic(SceneShell& shell, const Models& models, VehicleData& player) {

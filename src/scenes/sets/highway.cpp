@@ -145,6 +145,13 @@ HighwayObjects HighwayPieces(std::vector<const ParkedCarObject*> parkedCars) {
     return pieces;
 }
 
+void StartDecodingPieces(Pictures& pictures) {
+    for (const char* name : {"wall", "lamp", "sound_wall", "chevrons", "sign_exit", "pylon", "phone", "sign_limit",
+                             "sign_port", "offices", "flats", "refinery"}) {
+        pictures.Get(Art(name).picture)->Size();
+    }
+}
+
 void BuildHighwaySurroundings(Object& parent, Object& player, float reach) {
     AddRoadCollider(AddFollower(parent, "Ground", player, kLength), -reach - kLength, reach + kLength).layer =
         kRoadLayer;
