@@ -181,7 +181,7 @@ void VehicleRenderer::BakeTextures() {
             }
         } else {
             // Each map is otherwise decoded only as the bake first draws it, one after another.
-            StartDecoding();
+            StartDecodingBake();
             BakeLayers();
             FitMeshes();
             if (kept) {
@@ -225,7 +225,14 @@ void VehicleRenderer::UpdateWheelWell() {
 }
 
 void VehicleRenderer::PrepareBake() {
-    if (!keepsBake || !KeptBakes::Of(GetEngine()).Find(KeyOfBake(/*withBakeMaterials=*/false))) StartDecoding();
+    if (!keepsBake || !KeptBakes::Of(GetEngine()).Find(KeyOfBake(/*withBakeMaterials=*/false))) StartDecodingBake();
+}
+
+void VehicleRenderer::StartDecodingBake() const {
+    StartDecoding();
+    for (const TexturePtr& texture : {wheelWellTexture, rollcageTexture}) {
+        if (texture) texture->Size();
+    }
 }
 
 std::vector<MeshRenderer*> VehicleRenderer::FittedRenderers() const {
