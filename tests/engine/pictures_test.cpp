@@ -105,6 +105,26 @@ TEST_F(PicturesTest, APictureHeldButNotShownIsForgottenOverTheBudgetAndReadAgain
     EXPECT_EQ(first->FilledRows().front(), Vec2i(0, kSide));
 }
 
+TEST_F(PicturesTest, APictureLetGoAndAskedForAgainKnowsWhereItIsFilledWithoutReadingItsFile) {
+    // Filled only in its top half, so that the rows are not those of a full picture.
+    Bitmap half(kSide, kSide);
+    for (int y = kSide / 2; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) half.At(x, y) = {9, 9, 9, 255};
+    }
+    WriteFile(folder.Path() + "/half.png", EncodePng(half));
+    const std::vector<Vec2i> rows = pictures.Get("half")->FilledRows();
+    ASSERT_EQ(rows.front(), Vec2i(kSide / 2, kSide));
+    for (int i = 0; i < kCount; ++i) pictures.Get("walls/" + std::to_string(i))->FilledRows();
+    NextFrame();
+
+    const TexturePtr again = pictures.Get("half");
+    ASSERT_FALSE(again->HoldsPixels());
+    const int64_t before = FilesOpenedOnThisThread();
+    EXPECT_EQ(again->FilledRows(), rows);
+    EXPECT_EQ(FilesOpenedOnThisThread() - before, 0);
+    EXPECT_FALSE(again->HoldsPixels());
+}
+
 TEST_F(PicturesTest, APrefetchReadsOnTheWorkerAFewAFrameSoThatTheFirstUseReadsNothing) {
     std::vector<TexturePtr> held;
     for (int i = 0; i < 10; ++i) held.push_back(pictures.Get("walls/" + std::to_string(i)));

@@ -1,3 +1,4 @@
+#include "lobby/meet/avatar.h"
 #include "lobby/rooms/lobby_ui.h"
 #include "lobby/test_player.h"
 #include "support/engine_test.h"
@@ -49,6 +50,22 @@ TEST_F(LobbyScreensTest, AHostSharesItsDataKeepsTheLobbyAliveAndClosesItOnLeavin
 
     player.Play("tap Back \n until \"Get your crew\"");
     EXPECT_THAT(player.Finish(other.JoinLobbyByCode(lobby.code, {})).failure, testing::HasSubstr("404"));
+}
+
+TEST_F(LobbyScreensTest, OnlyTheFiguresOfPlayersInTheLobbyAreBaked) {
+    const auto figures = player.GetEngine().scenes.Active()->Root().GetAllInChildren<AvatarRenderer>();
+    ASSERT_EQ(figures.size(), 8u);
+    const auto baked = [&] {
+        return std::ranges::count_if(figures,
+                                     [](const AvatarRenderer* figure) { return figure->vehicleMaterial != nullptr; });
+    };
+    EXPECT_EQ(baked(), 0);
+    player.Play("tap Host \n until HostPlayer");
+    EXPECT_EQ(baked(), 1);
+    ASSERT_EQ(player.Finish(other.JoinLobbyByCode(Held().code, {})).failure, "");
+    // Within the next poll.
+    player.Play("wait 1.5");
+    EXPECT_EQ(baked(), 2);
 }
 
 TEST_F(LobbyScreensTest, AJoinerWhoQuitsLeavesTheLobbyInPlace) {

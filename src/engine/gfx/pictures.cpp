@@ -38,6 +38,7 @@ TexturePtr Pictures::Get(const std::string& key) {
     }
     if (!Has(key)) throw ContentError("the picture " + PathOf(key) + " is missing");
     TexturePtr texture = Texture::FromFile(PathOf(key), key, decoder);
+    if (const auto rows = filledRows.find(key); rows != filledRows.end()) texture->TakeFilledRows(rows->second);
     if (key.starts_with("icons/")) texture->filter = Texture::Filter::Mipmapped;
     known[key] = texture;
     Keep(key, texture);
@@ -103,6 +104,8 @@ void Pictures::Trim() {
             ++entry;
             continue;
         }
+        if (std::vector<Vec2i> rows = texture->FileFilledRows(); !rows.empty())
+            filledRows[entry->first] = std::move(rows);
         keptByKey.erase(entry->first);
         entry = kept.erase(entry);
     }

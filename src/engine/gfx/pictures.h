@@ -57,6 +57,8 @@ private:
     /// Newest first.
     std::list<std::pair<std::string, TexturePtr>> kept;
     std::map<std::string, std::list<std::pair<std::string, TexturePtr>>::iterator> keptByKey;
+    /// The filled rows of pictures let go of, which depend only on their files.
+    std::map<std::string, std::vector<Vec2i>> filledRows;
     /// The files that a prefetch is reading.
     std::set<std::string> reading;
     Task<> trimming;

@@ -46,6 +46,12 @@ public:
     /// as the band that holds it. Worked out once; a texture whose pixels are only on the graphics side by then counts
     /// as full, from 0 to its corners.
     Vec2 FilledRing() const;
+    /// The filled rows of its file, if they have been worked out: a texture made later from the same file can take them
+    /// and so need not wait for its pixels to be laid out.
+    std::vector<Vec2i> FileFilledRows() const { return file.empty() || changed ? std::vector<Vec2i>{} : filledRows; }
+    void TakeFilledRows(std::vector<Vec2i> rows) const {
+        if (filledRows.empty()) filledRows = std::move(rows);
+    }
 
     /// Replaces the pixels whose bottom left corner is `at`.
     void Write(Bitmap pixels, Vec2i at = {0, 0});

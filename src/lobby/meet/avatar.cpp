@@ -9,6 +9,7 @@ void AvatarRenderer::Refresh() {
     vehicleMaterial = GetEngine().graphics.CreateMaterial("Shader Graphs/vehicleLit", "m_vehicle (Instance)");
     if (auto* renderer = GetObject().Get<MeshRenderer>()) renderer->material = vehicleMaterial;
     UpdateTextures();
+    StartDecoding();
     BakeLayers();
     ShowBakeOn(vehicleMaterial.get(), BakedMaps::Body);
 }

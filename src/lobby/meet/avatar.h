@@ -16,7 +16,7 @@ public:
     MaterialPtr vehicleMaterial;
 
 private:
-    void OnCreate() override { Refresh(); }
+    /// Before it is first drawn: a figure that waits hidden for its player bakes nothing until it shows.
     void OnStart() override { Refresh(); }
 };
 

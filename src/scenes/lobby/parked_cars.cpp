@@ -15,6 +15,35 @@ bool InFirstSight(const Camera& camera, Vec3 bay) {
     return right >= 0 && left <= static_cast<float>(camera.GetEngine().platform->ScreenSize().x);
 }
 
+/// A car shows its wheels, livery and exhaust from their own pictures, bake kept or not: asked for as it is built, they
+/// are decoded beside it rather than each on the main thread as the first frame draws it.
+void StartDecodingShown(const VehicleDataDealer& car) {
+    const auto ask = [](const TexturePtr& picture) {
+        if (picture) picture->Size();
+    };
+    for (const WheelRenderer* wheel : {car.wheelRendererFront.Get(), car.wheelRendererRear.Get()}) {
+        for (const WheelTextures& entry : wheel->textureList) {
+            for (const TexturePtr& picture : {entry.diffuse, entry.decal, entry.normal, entry.emission, entry.ao})
+                ask(picture);
+        }
+        for (const TexturePtr& picture : {wheel->tireDiffuse, wheel->tireNormal, wheel->tireDecal, wheel->tireAO,
+                                          wheel->caliperDiffuse, wheel->diskDiffuse, wheel->diskEmission}) {
+            ask(picture);
+        }
+    }
+    const VehicleRenderer& body = *car.vehicleRenderer;
+    if (body.liveryObject) {
+        ask(body.liveryObject->liveryDiffuse);
+        ask(body.liveryObject->liveryGloss);
+    }
+    if (body.exhaustTipObject) {
+        ask(body.exhaustTipObject->diffuse);
+        ask(body.exhaustTipObject->normal);
+    }
+    for (const TexturePtr& picture : {body.wheelWellTexture, body.seatTexture, body.wheelTexture, body.rollcageTexture})
+        ask(picture);
+}
+
 /// A showroom car, which has no engine to run, in a racer's kit and colours.
 void ParkRacer(Object& car, const Catalogues& catalogues, const RacerPresetObject& racer) {
     VehicleDataDealer& parked = BuildShowroomCar(car, catalogues);
@@ -30,6 +59,7 @@ void ParkRacer(Object& car, const Catalogues& catalogues, const RacerPresetObjec
     // on the first visit, since a racer looks the same on every one.
     parked.vehicleRenderer->keepsBake = true;
     parked.vehicleRenderer->PrepareBake();
+    StartDecodingShown(parked);
 }
 
 }  // namespace

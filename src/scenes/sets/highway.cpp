@@ -145,6 +145,13 @@ HighwayObjects HighwayPieces(std::vector<const ParkedCarObject*> parkedCars) {
     return pieces;
 }
 
+void StartDecodingPieces(Pictures& pictures) {
+    for (const char* name : {"wall", "lamp", "sound_wall", "chevrons", "sign_exit", "pylon", "phone", "sign_limit",
+                             "sign_port", "offices", "flats", "refinery"}) {
+        pictures.Get(Art(name).picture)->Size();
+    }
+}
+
 void BuildHighwaySurroundings(Object& parent, Object& player, float reach) {
     AddRoadCollider(AddFollower(parent, "Ground", player, kLength), -reach - kLength, reach + kLength).layer =
         kRoadLayer;
@@ -167,7 +174,11 @@ MeshRenderer& AddFlipBook(Object& object, Mesh mesh, TexturePtr picture, const s
     auto& book = object.Add<AnimGif>();
     book.fps = fps;
     const auto next = [&] { return frames + "_" + std::to_string(book.frames.size()); };
-    while (engine.pictures.Has(next())) book.frames.push_back(engine.pictures.Get(next()));
+    while (engine.pictures.Has(next())) {
+        book.frames.push_back(engine.pictures.Get(next()));
+        // Decoded beside, before its turn comes.
+        book.frames.back()->Size();
+    }
     return renderer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/gfx/pictures.h"
 #include "engine/gfx/renderer.h"
 #include "world/road/highway_generator.h"
 #include "world/road/parked_car_handler.h"
@@ -14,6 +15,10 @@ inline constexpr std::array<float, 3> kHighwayLanes{5, 0, -5};
 
 /// With their lengths, which measuring them would give. The lay-bys draw from `parkedCars`.
 HighwayObjects HighwayPieces(std::vector<const ParkedCarObject*> parkedCars);
+
+/// Starts decoding the cutouts of the pieces side by side, since laying the first piece that shows one waits for its
+/// pixels to find the parts that hold something.
+void StartDecodingPieces(Pictures& pictures);
 
 /// What goes along with the player: the city, and ground for `reach` to either side, under pieces shown or not.
 void BuildHighwaySurroundings(Object& parent, Object& player, float reach);

@@ -180,6 +180,8 @@ void VehicleRenderer::BakeTextures() {
                 if (fitted[i]) fitted[i]->SetMesh(bake->meshes[i]);
             }
         } else {
+            // Each map is otherwise decoded only as the bake first draws it, one after another.
+            StartDecodingBake();
             BakeLayers();
             FitMeshes();
             if (kept) {
@@ -223,7 +225,14 @@ void VehicleRenderer::UpdateWheelWell() {
 }
 
 void VehicleRenderer::PrepareBake() {
-    if (!keepsBake || !KeptBakes::Of(GetEngine()).Find(KeyOfBake(/*withBakeMaterials=*/false))) StartDecoding();
+    if (!keepsBake || !KeptBakes::Of(GetEngine()).Find(KeyOfBake(/*withBakeMaterials=*/false))) StartDecodingBake();
+}
+
+void VehicleRenderer::StartDecodingBake() const {
+    StartDecoding();
+    for (const TexturePtr& texture : {wheelWellTexture, rollcageTexture}) {
+        if (texture) texture->Size();
+    }
 }
 
 std::vector<MeshRenderer*> VehicleRenderer::FittedRenderers() const {

@@ -100,6 +100,8 @@ private:
     /// Fresh materials, in the places of the old ones.
     void RenewMaterials();
     void UpdateWheelWell();
+    /// Starts decoding the layers' maps and the pictures that the meshes are fitted to.
+    void StartDecodingBake() const;
     void FitMeshes();
 
     /// What the maps on show were baked from, so that a refresh that changes no layer bakes nothing.
