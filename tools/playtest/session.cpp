@@ -19,6 +19,8 @@ void Session::Frames(int count) {
         if (options.draw) {
             GetEngine().Draw();
             GetEngine().WaitForDrawing();
+            // As the game does after each frame it shows, so that a scene meets its shaders already linked.
+            GetEngine().graphics.CompileNext();
         }
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         frameMilliseconds.push_back(spent.count());
