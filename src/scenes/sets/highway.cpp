@@ -25,7 +25,10 @@ Flat Art(const std::string& name, float pixelsPerUnit = kPixelsPerUnit, Flat::Ki
 void AddRoadway(Object& piece, const std::string& deck = "deck") {
     AddFloor(piece, {Art(deck).picture, {kPixelsPerUnit, 10}, kWallZ, kParapetZ}, kWhole);
     AddProps(piece, Art("wall"), kWhole, kWallZ);
-    AddProps(piece, Art("parapet", 48, Flat::Kind::Solid), kWhole, kParapetZ, -4.5f);
+    // Its foot goes on below the screen's edge, however tall the view.
+    Flat parapet = Art("parapet", 48, Flat::Kind::Solid);
+    parapet.skirt = 6;
+    AddProps(piece, parapet, kWhole, kParapetZ, -4.5f);
     AddProps(piece, Art("lamp"), {10, kLength, kLength / 2}, kWallZ + 0.1f);
     // Under the surface, where traffic that looks for a clear lane finds them.
     for (const float x : {kLength / 4, kLength * 3 / 4}) {
@@ -154,7 +157,7 @@ void BuildHighwaySurroundings(Object& parent, Object& player, float reach) {
     const auto threeWide = [](float width) { return Row{-1.5f * width, 1.5f * width}; };
     // The lowest quality shows the night sky instead of the city. The road hides its foot.
     AddBackdrop(AddFollower(parent, "Skyline", player, kSkylineWidth), "places/skyline", 1024 / kSkylineWidth,
-                threeWide(kSkylineWidth), 1266, -207, Graphics::kMinorDetail, true);
+                threeWide(kSkylineWidth), 1266, -207, kHighwayCoversViewFrom, true);
     Flat rooftops = Art("rooftops", 1024 / kRooftopsWidth);
     rooftops.minQuality = Graphics::kFarLayers;
     AddProps(AddFollower(parent, "Rooftops", player, kRooftopsWidth), rooftops, threeWide(kRooftopsWidth), 222, -29.6f);

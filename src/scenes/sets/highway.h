@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/gfx/graphics.h"
 #include "engine/gfx/renderer.h"
 #include "world/road/highway_generator.h"
 #include "world/road/parked_car_handler.h"
@@ -14,6 +15,10 @@ inline constexpr std::array<float, 3> kHighwayLanes{5, 0, -5};
 
 /// With their lengths, which measuring them would give. The lay-bys draw from `parkedCars`.
 HighwayObjects HighwayPieces(std::vector<const ParkedCarObject*> parkedCars);
+
+/// From this quality level, which draws the city, the road and the city behind it cover the whole of a camera's view
+/// from near the lanes, at any shape of screen.
+inline constexpr int kHighwayCoversViewFrom = Graphics::kMinorDetail;
 
 /// What goes along with the player: the city, and ground for `reach` to either side, under pieces shown or not.
 void BuildHighwaySurroundings(Object& parent, Object& player, float reach);

@@ -20,6 +20,8 @@ struct Flat {
     Kind kind = Kind::Cutout;
     /// The lowest quality level that draws it; light is always left out below Medium.
     int minQuality = 0;
+    /// How far a solid picture's bottom row goes on below it, in picture heights.
+    float skirt = 0;
 };
 
 /// Copies side by side along x. The first has its left edge at `from`, and the last begins before `to`.
