@@ -23,7 +23,8 @@ Flat Art(const std::string& name, float pixelsPerUnit = kPixelsPerUnit, Flat::Ki
 
 /// What every piece has. The deck is its widest picture, and so gives it its length.
 void AddRoadway(Object& piece, const std::string& deck = "deck") {
-    AddFloor(piece, {Art(deck).picture, {kPixelsPerUnit, 10}, kWallZ, kParapetZ}, kWhole);
+    // From the cruise camera, at any speed in any lane, the parapet hides the deck's first unit behind it.
+    AddFloor(piece, {Art(deck).picture, {kPixelsPerUnit, 10}, kWallZ, kParapetZ + 1}, kWhole);
     AddProps(piece, Art("wall"), kWhole, kWallZ);
     // Its foot goes on below the screen's edge, however tall the view.
     Flat parapet = Art("parapet", 48, Flat::Kind::Solid);
