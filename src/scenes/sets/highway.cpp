@@ -156,9 +156,11 @@ void BuildHighwaySurroundings(Object& parent, Object& player, float reach) {
     // Each picture is 1024 pixels wide, and moves on by its own width.
     constexpr float kSkylineWidth = 2048, kRooftopsWidth = 320;
     const auto threeWide = [](float width) { return Row{-1.5f * width, 1.5f * width}; };
-    // The lowest quality shows the night sky instead of the city. The road hides its foot.
+    // The lowest quality shows the night sky instead of the city. The road hides its foot, and the wall's solid foot
+    // the next 28 units or more from the cruise camera; 24 of them are left out.
+    constexpr float kSkylineHidden = 24.0f / (208 * kSkylineWidth / 1024);
     AddBackdrop(AddFollower(parent, "Skyline", player, kSkylineWidth), "places/skyline", 1024 / kSkylineWidth,
-                threeWide(kSkylineWidth), 1266, -207, kHighwayCoversViewFrom, true);
+                threeWide(kSkylineWidth), 1266, -207, kHighwayCoversViewFrom, true, kSkylineHidden);
     Flat rooftops = Art("rooftops", 1024 / kRooftopsWidth);
     rooftops.minQuality = Graphics::kFarLayers;
     AddProps(AddFollower(parent, "Rooftops", player, kRooftopsWidth), rooftops, threeWide(kRooftopsWidth), 222, -29.6f);

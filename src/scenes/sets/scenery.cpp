@@ -127,9 +127,10 @@ void AddProps(Object& parent, const Flat& flat, Row row, float z, float y) {
 }
 
 void AddBackdrop(Object& parent, const std::string& picture, float pixelsPerUnit, Row row, float z, float y,
-                 int minQuality, bool footHidden) {
+                 int minQuality, bool footHidden, float hiddenShare) {
     const Flat flat{picture, pixelsPerUnit, Flat::Kind::Solid, minQuality};
-    PutRow(parent, Upright(parent, flat, RenderQueue::Sky, {footHidden ? 0 : -kSkirtBelow, 1 + kSkyAbove}), row, y, z);
+    const Vec2 rows{footHidden ? hiddenShare : -kSkirtBelow, 1 + kSkyAbove};
+    PutRow(parent, Upright(parent, flat, RenderQueue::Sky, rows), row, y, z);
 }
 
 void AddFloor(Object& parent, const Ground& ground, Row row) {
