@@ -185,6 +185,19 @@ TEST_F(GraphicsTest, LowQualityDrawsLess) {
     EXPECT_EQ(SeenAt({0, 0, 0}), kBlackPixel);
 }
 
+TEST_F(GraphicsTest, ACameraWhoseViewCoversItsTargetIsClearedOnlyBelowThatQuality) {
+    Camera& covering = scene.Add("Covering camera", {0, 2, -10}).Add<Camera>();
+    covering.target = Texture::Create(4, 4);
+    covering.coversTargetFrom = 1;
+    for (const auto& [quality, seen] :
+         {std::pair{1, kRedPixel}, {Graphics::kHighestQuality, kRedPixel}, {0, kBlackPixel}}) {
+        engine.graphics.SetQualityLevel(quality);
+        engine.graphics.Clear(covering.target.get(), Color{1, 0, 0, 1});
+        covering.Render();
+        EXPECT_EQ(engine.graphics.Read(covering.target.get()).At(1, 1), seen) << "quality " << quality;
+    }
+}
+
 /// The largest difference of any channel of any pixel.
 int Difference(const Bitmap& a, const Bitmap& b) {
     int most = 0;

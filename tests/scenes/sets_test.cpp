@@ -38,6 +38,13 @@ TEST_F(Sets, FillEveryShapeOfScreen) {
         float pitch;
     };
     const Vec3 showing{0, 1.3f, -9.5f};
+    // The cruise camera: slow in the slow lane, fast in the fast one, and fast in the slow one, where it sees the most
+    // of what lies beyond the wall.
+    const Template highway = [](Object& set) {
+        const HighwayObjects pieces = HighwayPieces({});
+        for (const float x : {-48.0f, 0.0f, 48.0f}) pieces.RoadTemplates.front()(set.AddChild("Piece", {x, 0, 0}));
+        BuildHighwaySurroundings(set, set.AddChild("Player", {24, 0.32f, 0}), 100);
+    };
     const Case cases[] = {
         {"quay", BuildQuay, showing, 3},
         {"lock-up", [](Object& set) { BuildGarageSet(set, GarageKind::LockUp); }, showing, 3},
@@ -46,6 +53,10 @@ TEST_F(Sets, FillEveryShapeOfScreen) {
         {"paint booth", BuildPaintBoothSet, showing, 3},
         {"start of the strip", BuildDragStrip, {0, 3, -19}, 8},
         {"end of the strip, from higher up", BuildDragStrip, {1300, 5.5f, -19}, 14},
+        // Which its camera is not cleared under, from the quality that draws the city.
+        {"highway, slow", highway, {27.3f, 5, -20.75f}, 10.6f},
+        {"highway, fast", highway, {29.8f, 5.7f, -27.25f}, 10.6f},
+        {"highway, fast in the slow lane", highway, {29.8f, 5.7f, -24.75f}, 10.6f},
     };
     for (const Case& test : cases) {
         Object& set = scene.Root().Instantiate(test.build);

@@ -35,6 +35,8 @@ public:
     float farClip = 2000;
     /// Nothing leaves what earlier cameras drew.
     std::optional<Color> clearColor = kBlack;
+    /// From this quality level up, what it draws covers every pixel of its target, so the clear is left out.
+    std::optional<int> coversTargetFrom;
     /// Layer 31 is for stages that only their own camera should see.
     uint32_t layerMask = ~(1u << 31);
     /// Lower first.

@@ -192,9 +192,14 @@ void Stage::Draw(const Camera& camera, Texture* target) {
 size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& toClip) {
     // Without a clear, what it draws depends on what the cameras before it left.
     if (!camera.clearColor) return 0;
+    // A clear under a view that covers it all would cost a pass over the target for nothing.
+    const auto clear = [&] {
+        if (!camera.coversTargetFrom || graphics.QualityLevel() < *camera.coversTargetFrom)
+            graphics.Clear(target, *camera.clearColor);
+    };
     // The screen is drawn as it is, since it cannot be copied.
     if (!target) {
-        graphics.Clear(target, *camera.clearColor);
+        clear();
         return 0;
     }
     if (!camera.keptStart) camera.keptStart = std::make_shared<KeptStart>();
@@ -202,7 +207,7 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
     // A camera on the move holds nothing still, and is spared looking.
     if (toClip != kept.toClip) {
         kept = {.toClip = toClip};
-        graphics.Clear(target, *camera.clearColor);
+        clear();
         return 0;
     }
 
@@ -245,7 +250,7 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
             kept.shownVersion = target->Version();
         }
     } else {
-        graphics.Clear(target, *camera.clearColor);
+        clear();
     }
     const size_t from = shown ? shown->held : 0;
     if (changed) kept.top.held = 0;

@@ -27,7 +27,9 @@ Object& AddCarAt(Scene& scene, std::string name, float ahead, int lane) {
 }
 
 void AddCruiseCamera(Scene& scene, RigidBody& player) {
-    auto& follow = AddCamera(scene, {}, 10.6f).GetObject().Add<CruiseCamera>();
+    Camera& camera = AddCamera(scene, {}, 10.6f);
+    camera.coversTargetFrom = kHighwayCoversViewFrom;
+    auto& follow = camera.GetObject().Add<CruiseCamera>();
     follow.player = player;
     follow.slowOffset = {3.3f, 5, -22};
     follow.fastOffset = {5.8f, 5.7f, -26};

@@ -23,9 +23,13 @@ Flat Art(const std::string& name, float pixelsPerUnit = kPixelsPerUnit, Flat::Ki
 
 /// What every piece has. The deck is its widest picture, and so gives it its length.
 void AddRoadway(Object& piece, const std::string& deck = "deck") {
-    AddFloor(piece, {Art(deck).picture, {kPixelsPerUnit, 10}, kWallZ, kParapetZ}, kWhole);
+    // From the cruise camera, at any speed in any lane, the parapet hides the deck's first unit behind it.
+    AddFloor(piece, {Art(deck).picture, {kPixelsPerUnit, 10}, kWallZ, kParapetZ + 1}, kWhole);
     AddProps(piece, Art("wall"), kWhole, kWallZ);
-    AddProps(piece, Art("parapet", 48, Flat::Kind::Solid), kWhole, kParapetZ, -4.5f);
+    // Its foot goes on below the screen's edge, however tall the view.
+    Flat parapet = Art("parapet", 48, Flat::Kind::Solid);
+    parapet.skirt = 6;
+    AddProps(piece, parapet, kWhole, kParapetZ, -4.5f);
     AddProps(piece, Art("lamp"), {10, kLength, kLength / 2}, kWallZ + 0.1f);
     // Under the surface, where traffic that looks for a clear lane finds them.
     for (const float x : {kLength / 4, kLength * 3 / 4}) {
@@ -159,9 +163,11 @@ void BuildHighwaySurroundings(Object& parent, Object& player, float reach) {
     // Each picture is 1024 pixels wide, and moves on by its own width.
     constexpr float kSkylineWidth = 2048, kRooftopsWidth = 320;
     const auto threeWide = [](float width) { return Row{-1.5f * width, 1.5f * width}; };
-    // The lowest quality shows the night sky instead of the city. The road hides its foot.
+    // The lowest quality shows the night sky instead of the city. The road hides its foot, and the wall's solid foot
+    // the next 28 units or more from the cruise camera; 24 of them are left out.
+    constexpr float kSkylineHidden = 24.0f / (208 * kSkylineWidth / 1024);
     AddBackdrop(AddFollower(parent, "Skyline", player, kSkylineWidth), "places/skyline", 1024 / kSkylineWidth,
-                threeWide(kSkylineWidth), 1266, -207, Graphics::kMinorDetail, true);
+                threeWide(kSkylineWidth), 1266, -207, kHighwayCoversViewFrom, true, kSkylineHidden);
     Flat rooftops = Art("rooftops", 1024 / kRooftopsWidth);
     rooftops.minQuality = Graphics::kFarLayers;
     AddProps(AddFollower(parent, "Rooftops", player, kRooftopsWidth), rooftops, threeWide(kRooftopsWidth), 222, -29.6f);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/gfx/graphics.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/renderer.h"
 #include "world/road/highway_generator.h"
@@ -19,6 +20,10 @@ HighwayObjects HighwayPieces(std::vector<const ParkedCarObject*> parkedCars);
 /// Starts decoding the cutouts of the pieces side by side, since laying the first piece that shows one waits for its
 /// pixels to find the parts that hold something.
 void StartDecodingPieces(Pictures& pictures);
+
+/// From this quality level, which draws the city, the road and the city behind it cover the whole of a camera's view
+/// from near the lanes, at any shape of screen.
+inline constexpr int kHighwayCoversViewFrom = Graphics::kMinorDetail;
 
 /// What goes along with the player: the city, and ground for `reach` to either side, under pieces shown or not.
 void BuildHighwaySurroundings(Object& parent, Object& player, float reach);

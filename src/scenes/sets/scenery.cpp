@@ -52,7 +52,8 @@ std::vector<Rect> FilledStrips(const Texture& picture) {
     return uvs;
 }
 
-/// `rows` is the part of the picture's height that is shown, where 0 to 1 is all of it.
+/// `rows` is the part of the picture's height that is shown, where 0 to 1 is all of it; a solid one's skirt goes on
+/// below.
 Piece Upright(const Object& parent, const Flat& flat, RenderQueue queue, Vec2 rows = {0, 1}) {
     const TexturePtr texture = parent.GetEngine().pictures.Get(flat.picture);
     const Vec2 size = Vec2(texture->Size()) / flat.pixelsPerUnit;
@@ -64,13 +65,16 @@ Piece Upright(const Object& parent, const Flat& flat, RenderQueue queue, Vec2 ro
         }
         return {texture, flat.kind, queue, size.x, std::move(mesh), flat.minQuality};
     }
-    return {texture,
-            flat.kind,
-            queue,
-            size.x,
-            Mesh().AddQuad({-size.x / 2, size.y * rows[0], 0}, kRight * size.x, kUp * size.y * (rows[1] - rows[0]),
-                           {{0, rows[0]}, {1, rows[1]}}),
-            flat.minQuality};
+    Mesh mesh;
+    mesh.AddQuad({-size.x / 2, size.y * rows[0], 0}, kRight * size.x, kUp * size.y * (rows[1] - rows[0]),
+                 {{0, rows[0]}, {1, rows[1]}});
+    // A quad of its own, so that the picture's texels land where they did without it.
+    if (flat.skirt > 0) {
+        const float bottomRow = (rows[0] * texture->Height() + 0.5f) / texture->Height();
+        mesh.AddQuad({-size.x / 2, size.y * (rows[0] - flat.skirt), 0}, kRight * size.x, kUp * size.y * flat.skirt,
+                     {{0, bottomRow}, {1, bottomRow}});
+    }
+    return {texture, flat.kind, queue, size.x, std::move(mesh), flat.minQuality};
 }
 
 /// The picture's top edge lies furthest away; a cutout is drawn as the strips of it that hold something.
@@ -123,9 +127,10 @@ void AddProps(Object& parent, const Flat& flat, Row row, float z, float y) {
 }
 
 void AddBackdrop(Object& parent, const std::string& picture, float pixelsPerUnit, Row row, float z, float y,
-                 int minQuality, bool footHidden) {
+                 int minQuality, bool footHidden, float hiddenShare) {
     const Flat flat{picture, pixelsPerUnit, Flat::Kind::Solid, minQuality};
-    PutRow(parent, Upright(parent, flat, RenderQueue::Sky, {footHidden ? 0 : -kSkirtBelow, 1 + kSkyAbove}), row, y, z);
+    const Vec2 rows{footHidden ? hiddenShare : -kSkirtBelow, 1 + kSkyAbove};
+    PutRow(parent, Upright(parent, flat, RenderQueue::Sky, rows), row, y, z);
 }
 
 void AddFloor(Object& parent, const Ground& ground, Row row) {

@@ -20,6 +20,8 @@ struct Flat {
     Kind kind = Kind::Cutout;
     /// The lowest quality level that draws it; light is always left out below Medium.
     int minQuality = 0;
+    /// How far a solid picture's bottom row goes on below it, in picture heights.
+    float skirt = 0;
 };
 
 /// Copies side by side along x. The first has its left edge at `from`, and the last begins before `to`.
@@ -45,10 +47,11 @@ MeshRenderer& AddProp(Object& parent, const Flat& flat, Vec3 foot);
 void AddProps(Object& parent, const Flat& flat, Row row, float z, float y = 0);
 
 /// The solid layer behind everything else. Its top and bottom rows go on, so that no camera sees past it; where the
-/// floor in front hides its foot from every camera, `footHidden` spares shading the bottom's skirt. Below `minQuality`
-/// the camera's clear colour takes its place.
+/// floor in front hides its foot from every camera, `footHidden` spares shading the bottom's skirt, and `hiddenShare`
+/// the share of its height above the foot that what stands in front hides too. Below `minQuality` the camera's clear
+/// colour takes its place.
 void AddBackdrop(Object& parent, const std::string& picture, float pixelsPerUnit, Row row, float z, float y = 0,
-                 int minQuality = 0, bool footHidden = false);
+                 int minQuality = 0, bool footHidden = false, float hiddenShare = 0);
 
 /// At y = 0.
 void AddFloor(Object& parent, const Ground& ground, Row row);
