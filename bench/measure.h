@@ -31,7 +31,11 @@ inline double Megabytes(const std::string& which = "VmRSS:") {
     return kilobytes / 1024;
 }
 
-/// What the program holds on the heap, which RSS hides behind the allocator's and the driver's reserves.
-inline double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
+/// What the program holds on the heap, which RSS hides behind the allocator's and the driver's reserves, with the
+/// blocks that have pages of their own.
+inline double HeapMegabytes() {
+    const auto info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
 
 }  // namespace holeshot::bench

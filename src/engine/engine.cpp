@@ -27,6 +27,12 @@ Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
     // it holding pages: a second heap shared by every thread but the main one keeps about 10 MB less resident.
     // Before any of those threads first allocates.
     mallopt(M_ARENA_MAX, 2);
+    // A block the size of a car's map or larger gets pages of its own, given back as it is freed. Left to itself the
+    // allocator raises that threshold each time such a block is freed, and every picture let go of after that leaves
+    // its pages resident in the heap. The renderer's 64 KB blocks, taken and freed each frame, stay in the heap, and so
+    // does a frame's worth of free space at its top.
+    mallopt(M_MMAP_THRESHOLD, 100 << 10);
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
 }
 
 Engine::~Engine() { Quit(); }
