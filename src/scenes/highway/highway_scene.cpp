@@ -68,13 +68,6 @@ void AddTraffic(SceneShell& shell, const Models& models, VehicleData& player) {
     // They are slow, so they stay out of the fast lane.
     dressed.lanes.assign(kHighwayLanes.begin(), kHighwayLanes.begin() + kFastLane);
     for (const TrafficModel& model : models) {
-        // Let go of since the last visit, perhaps: decoded side by side from now rather than each on the main thread
-        // as its first car shows.
-        for (const TexturePtr& picture :
-             {model.look.diffuse, model.look.normal, model.look.mask, model.look.emission, model.look.well, model.wheel,
-              model.parked.diffuse, model.parked.normal, model.parked.mask}) {
-            if (picture) picture->Size();
-        }
         if (model.scale == 1) dressed.trafficObjects.push_back(&model.look);
         for (const int lane : model.lanes) {
             traffic.trafficTemplates.push_back([&model, lane](Object& car) { BuildLaneTraffic(car, model, lane); });

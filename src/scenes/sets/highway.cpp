@@ -180,11 +180,7 @@ MeshRenderer& AddFlipBook(Object& object, Mesh mesh, TexturePtr picture, const s
     auto& book = object.Add<AnimGif>();
     book.fps = fps;
     const auto next = [&] { return frames + "_" + std::to_string(book.frames.size()); };
-    while (engine.pictures.Has(next())) {
-        book.frames.push_back(engine.pictures.Get(next()));
-        // Decoded beside, before its turn comes.
-        book.frames.back()->Size();
-    }
+    while (engine.pictures.Has(next())) book.frames.push_back(engine.pictures.Get(next()));
     return renderer;
 }
 
