@@ -49,7 +49,10 @@ void Engine::RunFrame(float seconds, double wallClock) {
     clock.BeginFrame(seconds, wallClock);
     ++split.frames;
     Time(split.calls, [&] {
-        if (scenes.ApplyChanges()) ui.UpdateLayout();
+        if (scenes.ApplyChanges()) {
+            ui.UpdateLayout();
+            graphics.ReleaseCompilerCode();
+        }
     });
     Time(split.input, [&] {
         platform->PollEvents(input);

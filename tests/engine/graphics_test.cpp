@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/base/data_node.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/particle_system.h"
@@ -510,6 +512,43 @@ TEST_F(GraphicsTest, AShaderFirstDrawnAfterTheCompilerWasLetGoStillDraws) {
     ASSERT_FALSE(second->GetShader().IsCompiled());
     engine.graphics.Blit(*second, target.get());
     EXPECT_TRUE(engine.graphics.Read(target.get()) == Bitmap(4, 4, kWhitePixel));
+}
+
+/// What of the renderer's compiler's code is in memory, in KB.
+int64_t CompilerCodeResident() {
+    std::ifstream maps("/proc/self/smaps");
+    int64_t kilobytes = 0;
+    bool compiler = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find('-') < line.find(' ')) {
+            // "start-end perms offset device inode path": only its code, mapped readable and executable.
+            compiler = line.find("libLLVM") != line.npos && line.find(" r-xp ") != line.npos;
+        } else if (compiler && line.starts_with("Rss:")) {
+            kilobytes += std::stoll(line.substr(4));
+        }
+    }
+    return kilobytes;
+}
+
+TEST_F(GraphicsTest, TheCompilersCodeIsGivenBackAtASceneChangeAndReadAgainToCompile) {
+    const TexturePtr target = Texture::Create(4, 4);
+    const MaterialPtr first = engine.graphics.CreateMaterial("Sprite/Opaque");
+    first->SetTexture("_MainTex", Texture::Create(Bitmap(4, 4, kRedPixel)));
+    engine.graphics.Blit(*first, target.get());
+    const int64_t compiling = CompilerCodeResident();
+    if (compiling == 0) GTEST_SKIP() << "this renderer has no compiler library of its own";
+
+    engine.scenes.Load("Test");
+    Frames();
+    EXPECT_LT(CompilerCodeResident(), compiling / 2);
+    // A new program and a new mix of pictures and target: the compiler runs again from the pages read back, and
+    // its data, which is never given back, is whole.
+    const MaterialPtr second = engine.graphics.CreateMaterial("Plain/Additive");
+    const TexturePtr wide = Texture::Create(8, 2);
+    engine.graphics.Blit(*second, wide.get());
+    EXPECT_TRUE(engine.graphics.Read(wide.get()) == Bitmap(8, 2, kWhitePixel));
+    engine.graphics.Blit(*first, target.get());
+    EXPECT_TRUE(engine.graphics.Read(target.get()) == Bitmap(4, 4, kRedPixel));
 }
 
 TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {

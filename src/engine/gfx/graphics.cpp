@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/data_node.h"
+#include "engine/device/code_pages.h"
 
 namespace holeshot {
 namespace {
@@ -336,8 +337,15 @@ void Graphics::Use(Shader& shader) {
     constexpr int64_t kQuietFrames = 60;
     if (compiledInFrame >= 0 && clock.FrameCount() - compiledInFrame > kQuietFrames) {
         glReleaseShaderCompiler();
+        ReleaseCompilerCode();
         compiledInFrame = -1;
     }
+}
+
+void Graphics::ReleaseCompilerCode() {
+    // The software renderer's compiler: over 100 MB of code, of which setting itself up and compiling touch 20 to
+    // 45 MB that would otherwise stay resident for good.
+    ReleaseLibraryCode("libLLVM");
 }
 
 const Texture& Graphics::PlainTexture(Vec4 color) {

@@ -30,6 +30,11 @@ public:
     /// and the first frame waits only for its own. False once every one is. Throws ContentError when it does not
     /// compile.
     bool CompileNext();
+    /// The renderer compiles code of its own for each new mix of shader, pictures and target, which a scene meets in
+    /// its first frames. Between those compiles its compiler's code need not stay in memory: this gives it back, to
+    /// be read again from the file's cache when next run. Called at each change of scene, when the last scene's
+    /// compiles are over, and by itself a second after the last shader is linked.
+    void ReleaseCompilerCode();
 
     void Clear(Texture* target, Color color);
     /// Draws the material over the whole target, blended as its shader says. It must not sample the target.
