@@ -118,6 +118,23 @@ TEST_F(GraphicsTest, AWhiteSpriteDrawnPlainLooksTheSameAndATintedOneKeepsItsTint
     }
 }
 
+TEST_F(GraphicsTest, AMaterialDrawsWithValuesGivenAfterItsFirstDrawAndACopyWithItsOwn) {
+    const TexturePtr target = Texture::Create(4, 4);
+    const auto drawn = [&](const Material& material) {
+        engine.graphics.Blit(material, target.get());
+        return engine.graphics.Read(target.get()).At(1, 1);
+    };
+    const MaterialPtr original = engine.graphics.CreateMaterial("Sprite/Opaque");
+    EXPECT_EQ(drawn(*original), kWhitePixel);
+    // A parameter that it had no value for until now.
+    original->SetColor("_Color", Color::From(kRedPixel));
+    EXPECT_EQ(drawn(*original), kRedPixel);
+    Material copy = *original;
+    copy.SetColor("_Color", Color::From(kGreenPixel));
+    EXPECT_EQ(drawn(copy), kGreenPixel);
+    EXPECT_EQ(drawn(*original), kRedPixel);
+}
+
 TEST_F(GraphicsTest, AShrunkMipmappedPictureShowsItsMean) {
     // Odd sides and a side of one, which the smaller levels round down; a level missing would read black.
     for (const Vec2i size : {Vec2i{7, 5}, Vec2i{1, 6}, Vec2i{16, 16}}) {

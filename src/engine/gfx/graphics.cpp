@@ -210,12 +210,16 @@ bool Graphics::ReadsUnwrapped(const DrawList& list) const {
 }
 
 std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
+    using Role = Shader::Uniform::Role;
     std::vector<uint64_t> inputs{reinterpret_cast<uintptr_t>(look.material)};
-    for (const auto& [name, type, fallback, location] : look.material->GetShader().uniforms) {
-        const Material::Value* value = look.material->Find(name);
+    const Shader& shader = look.material->GetShader();
+    const auto values = look.material->ValuesFor(shader);
+    for (size_t i = 0; i < shader.uniforms.size(); ++i) {
+        const auto& [name, type, fallback, location, role] = shader.uniforms[i];
+        const Material::Value* value = values[i];
         if (type == Shader::Uniform::Type::Texture) {
             const Texture* texture = value ? value->texture.get() : nullptr;
-            if (look.texture && name == "_MainTex") texture = look.texture;
+            if (look.texture && role == Role::MainTex) texture = look.texture;
             if (!texture) {
                 inputs.push_back(0);
                 continue;
@@ -226,8 +230,8 @@ std::vector<uint64_t> Graphics::Inputs(const DrawList::Look& look) const {
             continue;
         }
         Vec4 numbers = value ? value->numbers : fallback;
-        if (name == "_Quality") numbers.x = static_cast<float>(qualityLevel);
-        for (int i = 0; i < 4; ++i) inputs.push_back(std::bit_cast<uint32_t>(numbers[i]));
+        if (role == Role::Quality) numbers.x = static_cast<float>(qualityLevel);
+        for (int k = 0; k < 4; ++k) inputs.push_back(std::bit_cast<uint32_t>(numbers[k]));
     }
     return inputs;
 }
@@ -287,10 +291,13 @@ Vec2i Graphics::Attach(unsigned binding, const Texture* target) {
 bool Graphics::IsUntinted(const DrawList::Look& look, std::span<const Vertex> vertices) const {
     const Shader& shader = look.material->GetShader();
     if (!shader.untinted || unwrapping) return false;
-    const bool ownValues = std::ranges::all_of(shader.uniforms, [&](const Shader::Uniform& uniform) {
-        const Material::Value* value = look.material->Find(uniform.name);
-        return uniform.type == Shader::Uniform::Type::Texture || !value || value->numbers == uniform.fallback;
-    });
+    const auto values = look.material->ValuesFor(shader);
+    bool ownValues = true;
+    for (size_t i = 0; i < shader.uniforms.size() && ownValues; ++i) {
+        const Shader::Uniform& uniform = shader.uniforms[i];
+        ownValues =
+            uniform.type == Shader::Uniform::Type::Texture || !values[i] || values[i]->numbers == uniform.fallback;
+    }
     return ownValues && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color == kUntinted; });
 }
 
@@ -304,13 +311,16 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
     glUniformMatrix4fv(shader.matrixLocation, 1, GL_FALSE, &toClip[0][0]);
     glUniform1i(shader.unwrapLocation, unwrapping.has_value());
 
+    using Role = Shader::Uniform::Role;
+    const auto values = look.material->ValuesFor(shader);
     int unit = 0;
-    for (const auto& [name, type, fallback, location] : shader.uniforms) {
-        const Material::Value* value = look.material->Find(name);
+    for (size_t i = 0; i < shader.uniforms.size(); ++i) {
+        const auto& [name, type, fallback, location, role] = shader.uniforms[i];
+        const Material::Value* value = values[i];
         Vec4 numbers = value ? value->numbers : fallback;
-        if (name == "_Time") numbers.x = static_cast<float>(clock.Time());
-        if (name == "_Quality") numbers.x = static_cast<float>(qualityLevel);
-        if (name == "_KeptLayer") numbers.x = static_cast<float>(keptLayer);
+        if (role == Role::Time) numbers.x = static_cast<float>(clock.Time());
+        if (role == Role::Quality) numbers.x = static_cast<float>(qualityLevel);
+        if (role == Role::KeptLayer) numbers.x = static_cast<float>(keptLayer);
         switch (type) {
             case Type::Float: glUniform1fv(location, 1, &numbers.x); break;
             case Type::Vec2: glUniform2fv(location, 1, &numbers.x); break;
@@ -319,7 +329,7 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
             case Type::Int: glUniform1i(location, Truncate(numbers.x)); break;
             case Type::Texture: {
                 const Texture* texture = value ? value->texture.get() : nullptr;
-                if (look.texture && name == "_MainTex") texture = look.texture;
+                if (look.texture && role == Role::MainTex) texture = look.texture;
                 glActiveTexture(GL_TEXTURE0 + unit);
                 (texture ? *texture : PlainTexture(fallback)).Bind(context);
                 glBindSampler(unit, look.material->GetShader().nearest ? nearestSampler : 0);

@@ -20,6 +20,20 @@ Material::Value& Material::Slot(std::string_view parameter) {
     return found != values.end() ? found->second : values[std::string(parameter)];
 }
 
+std::span<const Material::Value* const> Material::ValuesFor(const Shader& other) const {
+    Resolved& kept = resolved[&other == shader ? 0 : 1];
+    if (kept.owner != this || kept.shader != &other || kept.names != values.size() ||
+        kept.parameters != other.uniforms.size()) {
+        kept.owner = this;
+        kept.shader = &other;
+        kept.names = values.size();
+        kept.parameters = other.uniforms.size();
+        kept.values.clear();
+        for (const Shader::Uniform& uniform : other.uniforms) kept.values.push_back(Find(uniform.name));
+    }
+    return kept.values;
+}
+
 const Material::Value* Material::Find(std::string_view parameter) const {
     const auto found = values.find(parameter);
     return found == values.end() ? nullptr : &found->second;

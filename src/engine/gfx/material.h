@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "engine/gfx/texture.h"
 
@@ -39,9 +42,21 @@ private:
 
     Value& Slot(std::string_view parameter);
     const Value* Find(std::string_view parameter) const;
+    /// Its value for each of that shader's parameters in their order, null where it has none: looked up by name once,
+    /// rather than at every draw.
+    std::span<const Value* const> ValuesFor(const Shader& shader) const;
 
     Shader* shader;
     std::map<std::string, Value, std::less<>> values;
+    /// For its own shader and its untinted stand-in. A value, once made, stays where it is: only a new name, a copy
+    /// of the material, or a shader that let go of parameters its program lacks calls for looking again.
+    struct Resolved {
+        const Material* owner = nullptr;
+        const Shader* shader = nullptr;
+        size_t names = 0, parameters = 0;
+        std::vector<const Value*> values;
+    };
+    mutable std::array<Resolved, 2> resolved;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -194,9 +194,15 @@ void Shader::AppendUniform(const std::string& line) {
     const std::string declaration = statement.substr(0, equals);
     std::string keyword, type, uniformName;
     std::istringstream(declaration) >> keyword >> type >> uniformName;
-    uniforms.push_back({uniformName,
-                        Choose<Uniform::Type>(type, {"float", "vec2", "vec3", "vec4", "int", "sampler2D"}, file),
-                        equals == statement.npos ? Vec4(0) : ParseFallback(statement.substr(equals + 1))});
+    const Uniform::Type kind = Choose<Uniform::Type>(type, {"float", "vec2", "vec3", "vec4", "int", "sampler2D"}, file);
+    using Role = Uniform::Role;
+    const Role role = uniformName == "_Time"                                        ? Role::Time
+                      : uniformName == "_Quality"                                   ? Role::Quality
+                      : uniformName == "_KeptLayer"                                 ? Role::KeptLayer
+                      : uniformName == "_MainTex" && kind == Uniform::Type::Texture ? Role::MainTex
+                                                                                    : Role::Own;
+    uniforms.push_back({uniformName, kind,
+                        equals == statement.npos ? Vec4(0) : ParseFallback(statement.substr(equals + 1)), -1, role});
     // OpenGL ES allows no initial values, so the engine applies them.
     source += declaration + ';';
 }

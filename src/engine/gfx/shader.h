@@ -16,12 +16,15 @@ class Shader {
 public:
     struct Uniform {
         enum class Type { Float, Vec2, Vec3, Vec4, Int, Texture };
+        /// The parameters that the engine sets or stands in for, told apart once rather than by name at every draw.
+        enum class Role { Own, Time, Quality, KeptLayer, MainTex };
 
         std::string name;
         Type type;
         /// For a texture, the colour that stands in for a missing one.
         Vec4 fallback{0};
         int location = -1;
+        Role role = Role::Own;
     };
 
     /// Every shader in the folder, by the name that it gives itself. Throws ContentError.

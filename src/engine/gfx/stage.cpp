@@ -219,7 +219,7 @@ size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& 
         const DrawList::Look& look = list.batches[i].look;
         // A shader that moves with time never holds still.
         const auto& uniforms = look.material->GetShader().uniforms;
-        if (std::ranges::find(uniforms, "_Time", &Shader::Uniform::name) != uniforms.end()) break;
+        if (std::ranges::find(uniforms, Shader::Uniform::Role::Time, &Shader::Uniform::role) != uniforms.end()) break;
         const size_t from = list.batches[i].firstVertex;
         const size_t to = i + 1 < list.batches.size() ? list.batches[i + 1].firstVertex : list.mesh.vertices.size();
         hash = Mix(hash, list.mesh.vertices.data() + from, (to - from) * sizeof(Vertex));
