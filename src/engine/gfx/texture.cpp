@@ -99,12 +99,15 @@ Vec2i Texture::Size() const {
     }
     size = *header;
     decoding = decoder->Decode(path);
+    CountHeldBytes();
     return size;
 }
 
 void Texture::ReadPixels() const {
     if (path.empty()) return;
-    std::optional<Bitmap> pixels = decoding.valid() ? decoding.get() : DecodePng(ReadFile(path));
+    PictureDecoder::Result pending = std::exchange(decoding, {});
+    CountHeldBytes();
+    std::optional<Bitmap> pixels = pending.valid() ? pending.get() : DecodePng(ReadFile(path));
     if (!pixels || (size != Vec2i(0) && pixels->Size() != size))
         throw ContentError(path + " is not a readable picture");
     TakeFilePixels(std::move(*pixels));
@@ -196,6 +199,8 @@ void Texture::CountHeldBytes() const {
     // The smaller levels add a third.
     if (handle != 0 && filter == Filter::Mipmapped) bytes += bytes / 3;
     for (const Patch& patch : patches) bytes += std::ssize(patch.pixels.Pixels()) * int64_t{sizeof(Pixel)};
+    // Decoded, or being decoded, for its first draw.
+    if (decoding.valid()) bytes += int64_t{size.x} * size.y * int64_t{sizeof(Pixel)};
     liveBytes += bytes - heldBytes;
     heldBytes = bytes;
 }
