@@ -145,15 +145,19 @@ TEST_F(PicturesTest, APrefetchReadsOnTheWorkerAFewAFrameSoThatTheFirstUseReadsNo
 
 TEST_F(PicturesTest, ASizeIsReadFromTheHeaderAndThePixelsAreDecodedOffTheMainThread) {
     std::vector<TexturePtr> shown;
-    const int64_t before = FilesOpenedOnThisThread();
+    const int64_t before = FilesOpenedOnThisThread(), bytesBefore = Texture::LiveBytes();
     for (int i = 0; i < 8; ++i) {
         shown.push_back(pictures.Get("walls/" + std::to_string(i)));
         EXPECT_EQ(shown.back()->Size(), Vec2i(kSide));
     }
+    // Their pixels count from the moment they are being decoded, before anything takes them.
+    constexpr int64_t kBytes = kSide * kSide * 4;
+    EXPECT_EQ(Texture::LiveBytes() - bytesBefore, 8 * kBytes);
     // Only the headers, here; the pixels arrive whole, and the picture counts as held.
     for (const TexturePtr& texture : shown) EXPECT_EQ(texture->FilledRows().front(), Vec2i(0, kSide));
     EXPECT_EQ(FilesOpenedOnThisThread() - before, 8);
     EXPECT_TRUE(shown.front()->HoldsPixels());
+    EXPECT_EQ(Texture::LiveBytes() - bytesBefore, 8 * kBytes);
 
     // A header that promises what the rest does not hold is named when the pixels are wanted.
     const std::string whole = EncodePng(Bitmap(kSide, kSide));
@@ -162,6 +166,8 @@ TEST_F(PicturesTest, ASizeIsReadFromTheHeaderAndThePixelsAreDecodedOffTheMainThr
     EXPECT_EQ(broken->Size(), Vec2i(kSide));
     EXPECT_THAT([&] { broken->FilledRows(); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("broken.png is not a readable picture")));
+    // What it was decoded into no longer counts.
+    EXPECT_EQ(Texture::LiveBytes() - bytesBefore, 8 * kBytes);
     WriteFile(folder.Path() + "/text.png", "not a picture");
     EXPECT_THAT([&] { pictures.Get("text")->Size(); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("text.png is not a readable picture")));

@@ -24,24 +24,22 @@ struct Layout {
     GLenum channels;
 };
 
-/// Writes pixels into the bound texture: whole as a level when `level` is given, else into level 0 at `at`.
-void Upload(const Bitmap& pixels, bool whiteCoverage, Layout layout, std::optional<GLint> level, Vec2i at = {0, 0}) {
+/// Writes pixels into the bound texture: whole as a level when `level` is given, else into level 0 at `at`. Reorders or
+/// packs the pixels in place where the graphics side keeps them otherwise, so that no second copy is made.
+void Upload(Bitmap& pixels, bool whiteCoverage, Layout layout, std::optional<GLint> level, Vec2i at = {0, 0}) {
     const GLenum format = layout.channels;
-    const void* data = pixels.Pixels().data();
-    std::vector<uint8_t> alphas;
-    std::vector<Pixel> swapped;
+    std::vector<Pixel>& texels = pixels.Pixels();
     if (format == GL_BGRA_EXT) {
-        swapped.reserve(pixels.Pixels().size());
-        for (const Pixel& pixel : pixels.Pixels()) swapped.push_back({pixel.b, pixel.g, pixel.r, pixel.a});
-        data = swapped.data();
+        for (Pixel& pixel : texels) std::swap(pixel.r, pixel.b);
     }
     if (whiteCoverage) {
-        alphas.reserve(pixels.Pixels().size());
-        for (const Pixel& pixel : pixels.Pixels()) alphas.push_back(pixel.a);
-        data = alphas.data();
+        // Each alpha goes to a byte at or before the pixel that it is read from.
+        auto* alphas = reinterpret_cast<uint8_t*>(texels.data());
+        for (size_t i = 0; i < texels.size(); ++i) alphas[i] = texels[i].a;
         // Rows of one byte a pixel need not fill whole words.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     }
+    const void* data = texels.data();
     if (level) {
         glTexImage2D(GL_TEXTURE_2D, *level, layout.stored, pixels.Width(), pixels.Height(), 0, format, GL_UNSIGNED_BYTE,
                      data);
@@ -101,12 +99,15 @@ Vec2i Texture::Size() const {
     }
     size = *header;
     decoding = decoder->Decode(path);
+    CountHeldBytes();
     return size;
 }
 
 void Texture::ReadPixels() const {
     if (path.empty()) return;
-    std::optional<Bitmap> pixels = decoding.valid() ? decoding.get() : DecodePng(ReadFile(path));
+    PictureDecoder::Result pending = std::exchange(decoding, {});
+    CountHeldBytes();
+    std::optional<Bitmap> pixels = pending.valid() ? pending.get() : DecodePng(ReadFile(path));
     if (!pixels || (size != Vec2i(0) && pixels->Size() != size))
         throw ContentError(path + " is not a readable picture");
     TakeFilePixels(std::move(*pixels));
@@ -198,6 +199,8 @@ void Texture::CountHeldBytes() const {
     // The smaller levels add a third.
     if (handle != 0 && filter == Filter::Mipmapped) bytes += bytes / 3;
     for (const Patch& patch : patches) bytes += std::ssize(patch.pixels.Pixels()) * int64_t{sizeof(Pixel)};
+    // Decoded, or being decoded, for its first draw.
+    if (decoding.valid()) bytes += int64_t{size.x} * size.y * int64_t{sizeof(Pixel)};
     liveBytes += bytes - heldBytes;
     heldBytes = bytes;
 }
@@ -238,15 +241,18 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
         return handle;
     }
     bool levelsMade = false;
-    for (const auto& [pixels, at] : std::exchange(patches, {})) {
-        Upload(pixels, whiteCoverage, layout, std::nullopt, at);
+    for (auto& [pixels, at] : std::exchange(patches, {})) {
         levelsMade = filter == Filter::Mipmapped && at == Vec2i(0) && pixels.Size() == size;
-        if (!levelsMade) continue;
-        // Made here rather than by the driver, which on a software renderer first compiles a shader to make them.
-        Bitmap level = Halved(pixels);
-        for (int index = 1;; level = Halved(level)) {
-            Upload(level, whiteCoverage, layout, index++);
-            if (level.Size() == Vec2i(1)) break;
+        // Made here rather than by the driver, which on a software renderer first compiles a shader to make them; each
+        // from the one above before that is uploaded, which may reorder its channels.
+        Bitmap level = levelsMade ? Halved(pixels) : Bitmap();
+        Upload(pixels, whiteCoverage, layout, std::nullopt, at);
+        for (int index = 1; levelsMade; ++index) {
+            const bool last = level.Size() == Vec2i(1);
+            Bitmap smaller = last ? Bitmap() : Halved(level);
+            Upload(level, whiteCoverage, layout, index);
+            if (last) break;
+            level = std::move(smaller);
         }
     }
     if (filter == Filter::Mipmapped && !levelsMade) glGenerateMipmap(GL_TEXTURE_2D);

@@ -75,7 +75,7 @@ public:
 
     /// How many exist, for finding leaks.
     static int LiveCount();
-    /// What the pixels of all of them take, on the graphics side and read but not yet sent there.
+    /// What the pixels of all of them take, on the graphics side, and read or being decoded but not yet sent there.
     static int64_t LiveBytes();
     /// Changes whenever its pixels might have, and is never the same for two textures.
     uint64_t Version() const { return version; }
