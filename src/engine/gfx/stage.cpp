@@ -204,7 +204,8 @@ void Stage::Draw(const Camera& camera, Texture* target) {
     const size_t held = DrawStart(camera, target, toClip);
     // The first frames of a scene may still change as its pictures arrive.
     constexpr int kHeldShort = 3;
-    if (KeptStart& kept = *camera.keptStart; keepsDrawn && anyKept) {
+    if (keepsDrawn && anyKept) {
+        KeptStart& kept = *camera.keptStart;
         kept.heldShort = held < list.batches.size() ? kept.heldShort + 1 : 0;
         kept.showsPainted = kept.heldShort >= kHeldShort;
     }
