@@ -431,6 +431,37 @@ TEST_F(GraphicsTest, WhatHoldsStillIsShownFromAPictureAndEveryChangeShowsAtOnce)
     EXPECT_NE(engine.graphics.Read(camera.target.get()).At(32, 32), kWhitePixel);
 }
 
+TEST_F(GraphicsTest, AStillViewKeepsWhatItDrewWhileItsCarsArePaintedAndShowsThePicturesOnceItMoves) {
+    const MaterialPtr cabin = engine.graphics.CreateMaterial("Shader Graphs/wheelWell");
+    ASSERT_NE(cabin->GetShader().keptSize, Vec2i(0));
+    cabin->SetTexture("_WellDiffuse", Noise());
+    cabin->SetTexture("_RollcageDiffuse", Noise());
+    camera.target = Texture::Create(64, 64);
+    Object* car = &AddCar({0, 2, 0}, cabin);
+    const auto drawn = [&] {
+        engine.Draw();
+        return engine.graphics.Read(camera.target.get());
+    };
+    // The view is kept once two frames have drawn alike, after the first uploaded the maps; only then is the car's
+    // picture painted.
+    const Bitmap first = drawn();
+    for (int i = 0; i < 2; ++i) drawn();
+    const int textures = Texture::LiveCount();
+    const uint64_t version = camera.target->Version();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(drawn() == first) << "frame " << i;
+    EXPECT_EQ(Texture::LiveCount(), textures + 2) << "the car's picture, and the canvas it is painted on";
+    EXPECT_EQ(camera.target->Version(), version) << "nothing is drawn again for the painting";
+
+    // On the move the car is shown from its picture, as it would be drawn there.
+    camera.GetObject().SetPosition({0.5f, 2, -10});
+    const Bitmap moved = drawn();
+    EXPECT_NE(camera.target->Version(), version);
+    car->Destroy();
+    AddCar({0, 2, 0}, cabin);
+    EXPECT_LE(Difference(moved, drawn()), 1);
+    EXPECT_GT(Difference(moved, Bitmap(moved.Width(), moved.Height(), kBlackPixel)), 40) << "something is drawn";
+}
+
 TEST_F(GraphicsTest, ACameraThatTakesAnothersPlaceKeepsItsStartInThePictureLeftAndOnlyOneUntakenStays) {
     engine.graphics.SetRenderScale(0.5f);
     const TexturePtr wall = Texture::Create(Bitmap(4, 4, kRedPixel));

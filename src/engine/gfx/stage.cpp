@@ -1,6 +1,7 @@
 #include "engine/gfx/stage.h"
 
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 #include "engine/gfx/camera.h"
@@ -23,6 +24,8 @@ struct KeptPicture {
     uint64_t shownInRound = 0;
     /// How many frames running it would have painted the same.
     int unchangedFrames = 0;
+    /// Drawn as it is the last time it was shown, rather than from the picture.
+    bool shownDrawn = true;
 };
 
 /// What a camera drew first the last time, while it holds still: the target as it stood after those batches.
@@ -47,6 +50,10 @@ struct KeptStart {
     /// The picture that the target last held and nothing more, and the target's version then.
     const Texture* shownPicture = nullptr;
     uint64_t shownVersion = 0;
+    /// Frames running that kept pictures waited and the start did not hold all: once something drawn for this camera
+    /// plainly changes from frame to frame, kept pictures are painted and shown as anywhere else.
+    int heldShort = 0;
+    bool showsPainted = false;
 };
 
 namespace {
@@ -178,15 +185,31 @@ void Stage::Draw(const Camera& camera, Texture* target) {
 
     const glm::mat4 toClip = camera.WorldToClip(eye);
     const Vec2i targetSize = target ? target->Size() : graphics.ScreenSize();
+    // Under a still camera whose start is kept, what was drawn as it is is already in that start: showing a picture
+    // painted meanwhile would change the batches, and redraw the whole view each frame until the last is painted.
+    const KeptStart* start = camera.keptStart.get();
+    const bool keepsDrawn = target && camera.clearColor && start && start->toClip == toClip && !start->showsPainted;
+    // Nor is anything painted until the start holds it all, which those frames' whole redraws make dear enough.
+    const bool paints = !keepsDrawn || (start->top.held > 0 && start->top.held == start->batches.size());
+    bool anyKept = false;
     list.Clear();
     for (const auto& [renderer, pose, distance] : visible) {
         if (renderer->material->GetShader().keptSize != Vec2i(0)) {
-            AddKept(*renderer, pose, eye, toClip, targetSize);
+            AddKept(*renderer, pose, eye, toClip, targetSize, keepsDrawn, paints);
+            anyKept = true;
         } else {
             renderer->Emit(list.With({renderer->material.get(), renderer->texture.get()}), pose, eye);
         }
     }
-    graphics.Draw(list, toClip, target, DrawStart(camera, target, toClip));
+    const size_t held = DrawStart(camera, target, toClip);
+    // The first frames of a scene may still change as its pictures arrive.
+    constexpr int kHeldShort = 3;
+    if (keepsDrawn && anyKept) {
+        KeptStart& kept = *camera.keptStart;
+        kept.heldShort = held < list.batches.size() ? kept.heldShort + 1 : 0;
+        kept.showsPainted = kept.heldShort >= kHeldShort;
+    }
+    graphics.Draw(list, toClip, target, held);
 }
 
 size_t Stage::DrawStart(const Camera& camera, Texture* target, const glm::mat4& toClip) {
@@ -287,7 +310,7 @@ TexturePtr Stage::StartPicture(const Texture& target) {
 }
 
 void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye, const glm::mat4& toClip,
-                    Vec2i targetSize) {
+                    Vec2i targetSize, bool keepsDrawn, bool paints) {
     const DrawList::Look look{renderer.material.get(), renderer.texture.get()};
     scratch.Clear();
     renderer.Emit(scratch.With(look), pose, eye);
@@ -316,8 +339,14 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
     const Vec2i size = shader.keptSize;
     const bool lasting = still || kept.unchangedFrames >= 2;
     const int layers = layered ? 2 : 1;
-    if (!kept.painted && (lasting || CoveredPixels(kept.vertices, toClip, targetSize) > layers * size.x * size.y) &&
-        graphics.MayUnwrap({size.x, layers * size.y})) {
+    // What covers more pixels than its picture has texels is cheaper painted and shown than drawn, even held in a
+    // start.
+    std::optional<bool> paysAtOnce;
+    const auto pays = [&] {
+        if (!paysAtOnce) paysAtOnce = CoveredPixels(kept.vertices, toClip, targetSize) > layers * size.x * size.y;
+        return *paysAtOnce;
+    };
+    if (!kept.painted && ((lasting && paints) || pays()) && graphics.MayUnwrap({size.x, layers * size.y})) {
         if (!kept.picture || kept.picture->Size() != size) kept.picture = Texture::Create(size.x, size.y);
         if (layered) {
             if (!kept.streaked) kept.streaked = Texture::Create(size.x, size.y);
@@ -331,8 +360,10 @@ void Stage::AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye,
         kept.painted = true;
     }
     const std::vector<Vertex>& now = scratch.mesh.vertices;
-    if (!kept.painted) {
-        kept.picture = kept.streaked = nullptr;
+    const bool drawn = !kept.painted || (keepsDrawn && still && kept.shownDrawn && !pays());
+    kept.shownDrawn = drawn;
+    if (drawn) {
+        if (!kept.painted) kept.picture = kept.streaked = nullptr;
         list.With(look).vertices.insert(list.mesh.vertices.end(), now.begin(), now.end());
         return;
     }

@@ -23,8 +23,10 @@ private:
     friend class Renderer;
 
     /// Adds a renderer whose shader keeps its picture: that picture when it still holds, painted anew when that pays.
-    void AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye, const glm::mat4& toClip,
-                 Vec2i targetSize);
+    /// While `keepsDrawn`, one that was drawn as it is and holds still goes on so, its picture painted for later; none
+    /// is painted unless it `paints`.
+    void AddKept(const Renderer& renderer, const Pose& pose, const Pose& eye, const glm::mat4& toClip, Vec2i targetSize,
+                 bool keepsDrawn, bool paints);
 
     /// Clears the target and draws the first batches of the list: those that drew the same the frame before are kept
     /// as a picture, and shown from it while they go on doing so. Gives how many batches it drew.

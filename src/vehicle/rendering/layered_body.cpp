@@ -1,5 +1,6 @@
 #include "vehicle/rendering/layered_body.h"
 
+#include <array>
 #include <glm/common.hpp>
 
 #include "engine/engine.h"
@@ -29,6 +30,23 @@ void AimBake(Material& bake, const TexturePtr& layer, Vec2 offset, Vec2 canvasSi
     bake.SetFloat("_CanvasSizeH", canvasSize.y);
     bake.SetVector("_MainTexSizeOffset", Vec4(Vec2(layer->Size()), -offset.x, offset.y));
 }
+
+/// What each map is drawn on before it is copied out, made once for the run: setting up a new picture costs the
+/// renderer more than drawing the layers on one.
+class BakeCanvases : public Component {
+public:
+    static Texture& Of(Engine& engine, const MapPass& pass) {
+        Object& root = engine.scenes.Lasting().Root();
+        BakeCanvases* kept = root.Get<BakeCanvases>();
+        TexturePtr& canvas = (kept ? *kept : root.Add<BakeCanvases>()).canvases[&pass - kPasses];
+        if (!canvas) canvas = Texture::Create(kBodyTextureSize.x, kBodyTextureSize.y);
+        engine.graphics.Clear(canvas.get(), kClear);
+        return *canvas;
+    }
+
+private:
+    std::array<TexturePtr, std::size(kPasses)> canvases;
+};
 
 }  // namespace
 
@@ -81,32 +99,41 @@ TexturePtr LayeredBody::CreateTexture2D(int width, int height, Color color) {
 void LayeredBody::BakeLayers() {
     Graphics& graphics = GetEngine().graphics;
     texOutput.size = kBodyTextureSize;
+    std::array<const Texture*, std::size(kPasses)> drawn{};
     for (const MapPass& pass : kPasses) {
         MaterialPtr& bake = this->*pass.material;
         if (!bake) bake = graphics.CreateMaterial(pass.usualShader);
-        TexturePtr& output = texOutput.*pass.map;
         const bool isCut = pass.map == &VehicleTextures::cut;
+        TexturePtr& output = texOutput.*pass.map;
         // A body with nothing cut out shows the shader's own value, which cuts nothing, rather than a blank map.
-        output = isCut && !cutFront && !cutRear ? nullptr : DestroyAndRegen(output);
-        if (isCut) continue;
-        for (const VehicleTextures& layer : textureList) {
-            if (layer.enabled && layer.*pass.map) BakeLayer(graphics, *bake, layer.*pass.map, layer.offset, *output);
+        if (isCut && !cutFront && !cutRear) {
+            output = nullptr;
+            continue;
         }
-    }
-    // A cut-out is stretched over the whole body, whatever its own size.
-    for (const TexturePtr& cut : {cutFront, cutRear}) {
-        if (!cut) continue;
-        AimBake(*matCut, cut, Vec2(0), cut->Size());
-        graphics.Blit(*matCut, texOutput.cut.get());
+        Texture& canvas = BakeCanvases::Of(GetEngine(), pass);
+        if (isCut) {
+            // A cut-out is stretched over the whole body, whatever its own size.
+            for (const TexturePtr& cut : {cutFront, cutRear}) {
+                if (!cut) continue;
+                AimBake(*bake, cut, Vec2(0), cut->Size());
+                graphics.Blit(*bake, &canvas);
+            }
+        } else {
+            for (const VehicleTextures& layer : textureList) {
+                if (layer.enabled && layer.*pass.map) BakeLayer(graphics, *bake, layer.*pass.map, layer.offset, canvas);
+            }
+        }
+        drawn[&pass - kPasses] = &canvas;
     }
     // The renderer holds up every draw that reads a picture that triangles were drawn into, even frames later, but not
-    // one that was copied there: the car is shown from copies.
+    // one that was copied there: the car is shown from copies. Copied once all are drawn, which the renderer does side
+    // by side.
     for (const MapPass& pass : kPasses) {
+        const Texture* canvas = drawn[&pass - kPasses];
+        if (!canvas) continue;
         TexturePtr& output = texOutput.*pass.map;
-        if (!output) continue;
-        TexturePtr copy = Texture::Create(output->Width(), output->Height());
-        graphics.Copy(*output, copy.get());
-        output = std::move(copy);
+        output = Texture::Create(kBodyTextureSize.x, kBodyTextureSize.y);
+        graphics.Copy(*canvas, output.get());
     }
 }
 
