@@ -1,6 +1,9 @@
-// Whether memory stays flat over many changes of scene and a long drive on the highway, and how high it peaks.
-// Fails when either grows by more than 5 MB from where it settled.
+// Whether memory stays flat over many changes of scene and a long drive on the highway, and how high it peaks: for a
+// new player, whose renderer has an empty shader cache and compiles each variant as it is first met, and for one who
+// played before, with what that run left in the cache. Fails when either grows by more than 5 MB from where it settled.
 
+#include <cstdio>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <sstream>
 
@@ -15,6 +18,7 @@ namespace {
 using namespace holeshot;
 
 constexpr double kAllowedGrowthMb = 5;
+constexpr double kPeakMb = 150;
 constexpr int kChanges = 200;
 constexpr double kDriveSeconds = 10 * 60;
 /// A picture now and then keeps the textures of the drive in use, at a fraction of the time that drawing each takes.
@@ -33,9 +37,8 @@ bool Report(const char* what, double before, double after) {
     return flat;
 }
 
-}  // namespace
-
-int main() {
+/// The tour and the drive, in this process, with whatever shader cache it is given. Its last line is the peak in MB.
+int Measure() {
     SetConsoleLogLevel(LogLevel::Silent);
     const TempFolder folder;
     const GameOptions game{
@@ -120,6 +123,36 @@ int main() {
     const auto [residentDriven, heapDriven] = drive(kDriveSeconds);
     flat &= Report("a 10-minute highway drive, resident", residentDriving, residentDriven);
     flat &= Report("a 10-minute highway drive, heap", heapDriving, heapDriven);
-    fmt::print("memory: {:.0f} MB at the peak (VmHWM), against 150 MB\n", bench::Megabytes("VmHWM:"));
+    fmt::print("{:.1f}\n", bench::Megabytes("VmHWM:"));
     return flat ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--once") return Measure();
+    const TempFolder cache;
+    bool passed = true;
+    // The first run fills the cache that the second finds, as a player's first and second runs do.
+    for (const char* how : {"an empty shader cache", "a warm shader cache"}) {
+        const std::string command = fmt::format("MESA_SHADER_CACHE_DIR={} {} --once", cache.Path(), argv[0]);
+        FILE* child = popen(command.c_str(), "r");
+        std::string last;
+        char line[512];
+        while (fgets(line, sizeof line, child)) {
+            if (!last.empty()) fmt::print("    {}", last);
+            last = line;
+        }
+        passed &= pclose(child) == 0;
+        char* end = nullptr;
+        const double peak = std::strtod(last.c_str(), &end);
+        if (end == last.c_str() || peak <= 0) {
+            fmt::print("memory, with {}: the run gave no peak\n", how);
+            return 1;
+        }
+        fmt::print("memory, with {}: {:.1f} MB at the peak (VmHWM), against {:.0f} MB{}\n", how, peak, kPeakMb,
+                   peak < kPeakMb ? "" : ", over");
+        std::fflush(stdout);
+    }
+    return passed ? 0 : 1;
 }
