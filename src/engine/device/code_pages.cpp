@@ -2,6 +2,7 @@
 
 #include <elf.h>
 #include <filesystem>
+#include <fstream>
 #include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -52,6 +53,14 @@ size_t ReleaseLibraryCode(std::string_view library) {
     Search search{library};
     dl_iterate_phdr(Release, &search);
     return search.released;
+}
+
+size_t ResidentFileBytes() {
+    // Pages in all, resident, and resident that are shared with a file.
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0, shared = 0;
+    statm >> pages >> resident >> shared;
+    return shared * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace holeshot
