@@ -38,7 +38,8 @@ bool Report(const char* what, double before, double after) {
 }
 
 /// The tour and the drive, in this process, with whatever shader cache it is given. Its last line is the peak in MB.
-int Measure() {
+/// `fill` only meets each scene and the drive once, for what they leave in the cache.
+int Measure(bool fill) {
     SetConsoleLogLevel(LogLevel::Silent);
     const TempFolder folder;
     const GameOptions game{
@@ -90,6 +91,25 @@ int Measure() {
     };
     // What is made once and kept settles first: the renderer's shader variant for each mix of shader, pictures and
     // target that it meets, the pictures kept and the pools. Measured, that takes about ten rounds.
+    const auto startDrive = [&] {
+        session.GetGame().loader.LoadScene(SceneLoader::Scene::Scene_Japan_Highway);
+        Run(session,
+            "until MPH\nhold Throttle\nwait 3\ntap \"Gear up\"\nwait 3\n"
+            "tap \"Gear up\"\nwait 5\ntap \"Gear up\"",
+            "highway");
+    };
+    const auto drive = [&](double seconds) {
+        frames(static_cast<int>(seconds * playtest::Session::kFramesPerSecond), kFramesPerDraw);
+        malloc_trim(0);
+        return std::pair{bench::Megabytes(), bench::HeapMegabytes()};
+    };
+    if (fill) {
+        tour(kScenes);
+        startDrive();
+        drive(60);
+        fmt::print("{:.1f}\n", bench::Megabytes("VmHWM:"));
+        return 0;
+    }
     constexpr int kSettlingRounds = 12;
     const Samples settled = tour(kSettlingRounds * kScenes);
     const Samples after = tour(kChanges);
@@ -109,16 +129,7 @@ int Measure() {
         flat = false;
     }
 
-    session.GetGame().loader.LoadScene(SceneLoader::Scene::Scene_Japan_Highway);
-    Run(session,
-        "until MPH\nhold Throttle\nwait 3\ntap \"Gear up\"\nwait 3\n"
-        "tap \"Gear up\"\nwait 5\ntap \"Gear up\"",
-        "highway");
-    const auto drive = [&](double seconds) {
-        frames(static_cast<int>(seconds * playtest::Session::kFramesPerSecond), kFramesPerDraw);
-        malloc_trim(0);
-        return std::pair{bench::Megabytes(), bench::HeapMegabytes()};
-    };
+    startDrive();
     const auto [residentDriving, heapDriving] = drive(60);
     const auto [residentDriven, heapDriven] = drive(kDriveSeconds);
     flat &= Report("a 10-minute highway drive, resident", residentDriving, residentDriven);
@@ -130,11 +141,21 @@ int Measure() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "--once") return Measure();
+    if (argc > 1 && std::string_view(argv[1]) == "--once") return Measure(false);
+    if (argc > 1 && std::string_view(argv[1]) == "--fill") return Measure(true);
     const TempFolder cache;
     bool passed = true;
-    // The first run fills the cache that the second finds, as a player's first and second runs do.
-    for (const char* how : {"an empty shader cache", "a warm shader cache"}) {
+    // A run misses some of the variants that the run before it cached, so the cache settles over a few runs: before
+    // the warm one, two short runs fill it as a player's first runs do.
+    const struct {
+        const char* how;
+        int fills;
+    } runs[] = {{"an empty shader cache", 0}, {"a warm shader cache", 2}};
+    for (const auto& [how, fills] : runs) {
+        const std::string fill = fmt::format("MESA_SHADER_CACHE_DIR={} {} --fill >/dev/null", cache.Path(), argv[0]);
+        for (int run = 0; run < fills; ++run) {
+            if (std::system(fill.c_str()) != 0) return 1;
+        }
         const std::string command = fmt::format("MESA_SHADER_CACHE_DIR={} {} --once", cache.Path(), argv[0]);
         FILE* child = popen(command.c_str(), "r");
         std::string last;
