@@ -1,6 +1,9 @@
-// Whether memory stays flat over many changes of scene and a long drive on the highway, and how high it peaks.
-// Fails when either grows by more than 5 MB from where it settled.
+// Whether memory stays flat over many changes of scene and a long drive on the highway, and how high it peaks: for a
+// new player, whose renderer has an empty shader cache and compiles each variant as it is first met, and for one who
+// played before, with what that run left in the cache. Fails when either grows by more than 5 MB from where it settled.
 
+#include <cstdio>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <sstream>
 
@@ -15,6 +18,7 @@ namespace {
 using namespace holeshot;
 
 constexpr double kAllowedGrowthMb = 5;
+constexpr double kPeakMb = 150;
 constexpr int kChanges = 200;
 constexpr double kDriveSeconds = 10 * 60;
 /// A picture now and then keeps the textures of the drive in use, at a fraction of the time that drawing each takes.
@@ -33,9 +37,9 @@ bool Report(const char* what, double before, double after) {
     return flat;
 }
 
-}  // namespace
-
-int main() {
+/// The tour and the drive, in this process, with whatever shader cache it is given. Its last line is the peak in MB.
+/// `fill` only meets each scene and the drive once, for what they leave in the cache.
+int Measure(bool fill) {
     SetConsoleLogLevel(LogLevel::Silent);
     const TempFolder folder;
     const GameOptions game{
@@ -87,6 +91,25 @@ int main() {
     };
     // What is made once and kept settles first: the renderer's shader variant for each mix of shader, pictures and
     // target that it meets, the pictures kept and the pools. Measured, that takes about ten rounds.
+    const auto startDrive = [&] {
+        session.GetGame().loader.LoadScene(SceneLoader::Scene::Scene_Japan_Highway);
+        Run(session,
+            "until MPH\nhold Throttle\nwait 3\ntap \"Gear up\"\nwait 3\n"
+            "tap \"Gear up\"\nwait 5\ntap \"Gear up\"",
+            "highway");
+    };
+    const auto drive = [&](double seconds) {
+        frames(static_cast<int>(seconds * playtest::Session::kFramesPerSecond), kFramesPerDraw);
+        malloc_trim(0);
+        return std::pair{bench::Megabytes(), bench::HeapMegabytes()};
+    };
+    if (fill) {
+        tour(kScenes);
+        startDrive();
+        drive(60);
+        fmt::print("{:.1f}\n", bench::Megabytes("VmHWM:"));
+        return 0;
+    }
     constexpr int kSettlingRounds = 12;
     const Samples settled = tour(kSettlingRounds * kScenes);
     const Samples after = tour(kChanges);
@@ -106,20 +129,51 @@ int main() {
         flat = false;
     }
 
-    session.GetGame().loader.LoadScene(SceneLoader::Scene::Scene_Japan_Highway);
-    Run(session,
-        "until MPH\nhold Throttle\nwait 3\ntap \"Gear up\"\nwait 3\n"
-        "tap \"Gear up\"\nwait 5\ntap \"Gear up\"",
-        "highway");
-    const auto drive = [&](double seconds) {
-        frames(static_cast<int>(seconds * playtest::Session::kFramesPerSecond), kFramesPerDraw);
-        malloc_trim(0);
-        return std::pair{bench::Megabytes(), bench::HeapMegabytes()};
-    };
+    startDrive();
     const auto [residentDriving, heapDriving] = drive(60);
     const auto [residentDriven, heapDriven] = drive(kDriveSeconds);
     flat &= Report("a 10-minute highway drive, resident", residentDriving, residentDriven);
     flat &= Report("a 10-minute highway drive, heap", heapDriving, heapDriven);
-    fmt::print("memory: {:.0f} MB at the peak (VmHWM), against 150 MB\n", bench::Megabytes("VmHWM:"));
+    fmt::print("{:.1f}\n", bench::Megabytes("VmHWM:"));
     return flat ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--once") return Measure(false);
+    if (argc > 1 && std::string_view(argv[1]) == "--fill") return Measure(true);
+    const TempFolder cache;
+    bool passed = true;
+    // A run misses some of the variants that the run before it cached, so the cache settles over a few runs: before
+    // the warm one, two short runs fill it as a player's first runs do.
+    const struct {
+        const char* how;
+        int fills;
+    } runs[] = {{"an empty shader cache", 0}, {"a warm shader cache", 2}};
+    for (const auto& [how, fills] : runs) {
+        const std::string fill = fmt::format("MESA_SHADER_CACHE_DIR={} {} --fill >/dev/null", cache.Path(), argv[0]);
+        for (int run = 0; run < fills; ++run) {
+            if (std::system(fill.c_str()) != 0) return 1;
+        }
+        const std::string command = fmt::format("MESA_SHADER_CACHE_DIR={} {} --once", cache.Path(), argv[0]);
+        FILE* child = popen(command.c_str(), "r");
+        std::string last;
+        char line[512];
+        while (fgets(line, sizeof line, child)) {
+            if (!last.empty()) fmt::print("    {}", last);
+            last = line;
+        }
+        passed &= pclose(child) == 0;
+        char* end = nullptr;
+        const double peak = std::strtod(last.c_str(), &end);
+        if (end == last.c_str() || peak <= 0) {
+            fmt::print("memory, with {}: the run gave no peak\n", how);
+            return 1;
+        }
+        fmt::print("memory, with {}: {:.1f} MB at the peak (VmHWM), against {:.0f} MB{}\n", how, peak, kPeakMb,
+                   peak < kPeakMb ? "" : ", over");
+        std::fflush(stdout);
+    }
+    return passed ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/audio/audio.h"
+#include "engine/device/code_pages.h"
 #include "engine/physics/physics.h"
 
 namespace holeshot {
@@ -52,7 +53,9 @@ void Engine::RunFrame(float seconds, double wallClock) {
         if (scenes.ApplyChanges()) {
             ui.UpdateLayout();
             graphics.ReleaseCompilerCode();
+            fileBytesReleased = fileBytesSeen = ResidentFileBytes();
         }
+        KeepCompilerCodeOut();
     });
     Time(split.input, [&] {
         platform->PollEvents(input);
@@ -98,6 +101,21 @@ void Engine::WaitForDrawing() {
 Bitmap Engine::Screenshot() {
     Draw();
     return graphics.Read(nullptr);
+}
+
+void Engine::KeepCompilerCodeOut() {
+    // The renderer compiles a variant of a shader whenever a draw first needs one, and each brings back the
+    // compiler's code, which would then stay resident for the rest of the scene: it is given back once a second has
+    // passed in which no more came in.
+    constexpr int64_t kEachFrames = 60;
+    constexpr size_t kWorthIt = 1 << 20;
+    if (clock.FrameCount() % kEachFrames != 0) return;
+    const size_t now = ResidentFileBytes();
+    const bool quiet = now <= fileBytesSeen + kWorthIt / 4;
+    fileBytesSeen = now;
+    if (!quiet || now < fileBytesReleased + kWorthIt) return;
+    graphics.ReleaseCompilerCode();
+    fileBytesReleased = fileBytesSeen = ResidentFileBytes();
 }
 
 void Engine::StartNew() {

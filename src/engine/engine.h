@@ -93,8 +93,11 @@ private:
     void StartNew();
     void Call(void (Component::*method)());
     void DeliverWork();
+    void KeepCompilerCodeOut();
 
     int64_t stepCount = 0;
+    /// Of files mapped, when the compiler's code was last given back and at the last look.
+    size_t fileBytesReleased = 0, fileBytesSeen = 0;
     FrameSplit split;
 };
 

@@ -599,6 +599,29 @@ TEST_F(GraphicsTest, TheCompilersCodeIsGivenBackAtASceneChangeAndReadAgainToComp
     EXPECT_TRUE(engine.graphics.Read(target.get()) == Bitmap(4, 4, kRedPixel));
 }
 
+TEST_F(GraphicsTest, TheCompilersCodeThatANewMixBringsBackMidSceneIsGivenBackASecondLater) {
+    const TexturePtr target = Texture::Create(4, 4);
+    const MaterialPtr material = engine.graphics.CreateMaterial("Plain/Opaque");
+    material->SetTexture("_MainTex", Texture::Create(Bitmap(4, 4, kRedPixel)));
+    engine.graphics.Blit(*material, target.get());
+    if (CompilerCodeResident() == 0) GTEST_SKIP() << "this renderer has no compiler library of its own";
+    engine.scenes.Load("Test");
+    Frames();
+    const int64_t released = CompilerCodeResident();
+
+    // The same linked shader over a smoothed picture: the renderer compiles a variant for it, and links nothing.
+    const TexturePtr smooth = Texture::Create(Bitmap(4, 4, kGreenPixel));
+    smooth->filter = Texture::Filter::Smooth;
+    material->SetTexture("_MainTex", smooth);
+    engine.graphics.Blit(*material, target.get());
+    const int64_t compiling = CompilerCodeResident();
+    ASSERT_GT(compiling, released + 4096);
+    Seconds(2.5f);
+    EXPECT_LT(CompilerCodeResident(), released + (compiling - released) / 4);
+    engine.graphics.Blit(*material, target.get());
+    EXPECT_TRUE(engine.graphics.Read(target.get()) == Bitmap(4, 4, kGreenPixel));
+}
+
 TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {
     int compiled = 0;
     EXPECT_NO_THROW(while (engine.graphics.CompileNext())++ compiled);

@@ -1,6 +1,8 @@
 #include "engine/device/code_pages.h"
 
+#include <cstdio>
 #include <elf.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <link.h>
 #include <sys/mman.h>
@@ -52,6 +54,21 @@ size_t ReleaseLibraryCode(std::string_view library) {
     Search search{library};
     dl_iterate_phdr(Release, &search);
     return search.released;
+}
+
+size_t ResidentFileBytes() {
+    // Pages in all, resident, and resident that are shared with a file; read without a stream, which costs more than
+    // the kernel's work here.
+    const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return 0;
+    char text[128];
+    const ssize_t length = read(file, text, sizeof text - 1);
+    close(file);
+    if (length <= 0) return 0;
+    text[length] = 0;
+    size_t pages = 0, resident = 0, shared = 0;
+    if (std::sscanf(text, "%zu %zu %zu", &pages, &resident, &shared) != 3) return 0;
+    return shared * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace holeshot

@@ -11,4 +11,7 @@ namespace holeshot {
 /// library is loaded.
 size_t ReleaseLibraryCode(std::string_view library);
 
+/// What the process holds in memory of files it maps, its libraries' code among them, in bytes.
+size_t ResidentFileBytes();
+
 }  // namespace holeshot
