@@ -86,15 +86,17 @@ void Graphics::Stretch(const Texture& source, Texture* target) {
 void Graphics::DrawStretch() {
     if (!stretching) return;
     const auto [source, target] = *std::exchange(stretching, std::nullopt);
-    DrawCover(*source, target);
+    // Handed over with what goes over it: every hand-over wakes each of the renderer's threads, which costs more than
+    // the quad's fill that it would let run beside the interface's submission.
+    DrawCover(*source, target, false);
 }
 
 void Graphics::Cover(const Texture& source, Texture* target) {
     CopyUnwrapped();
-    DrawCover(source, target);
+    DrawCover(source, target, true);
 }
 
-void Graphics::DrawCover(const Texture& source, Texture* target) {
+void Graphics::DrawCover(const Texture& source, Texture* target, bool handOver) {
     if (!stretch) stretch = CreateMaterial("Sprite/Opaque");
     DrawList list;
     // A target pixel whose centre falls on the edge between two source pixels takes the one after it, however the
@@ -103,7 +105,7 @@ void Graphics::DrawCover(const Texture& source, Texture* target) {
     list.With({stretch.get(), &source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f, {tie, Vec2(1) + tie});
     Submit(list, glm::mat4(1), {Vec2(0), Vec2(Aim(GL_DRAW_FRAMEBUFFER, target))}, 0, SIZE_MAX);
     // Filled while what goes over it is submitted.
-    if (context) glFlush();
+    if (context && handOver) glFlush();
 }
 
 Bitmap Graphics::Read(const Texture* source) {

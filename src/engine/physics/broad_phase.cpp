@@ -30,7 +30,7 @@ void BroadPhase::Refile(const std::vector<Collider*>& colliders) {
 
 std::vector<Collider*> BroadPhase::Near(const std::vector<Collider*>& colliders, const Bounds& bounds) {
     if (stale) Refile(colliders);
-    std::vector<uint32_t> orders = wide;
+    orders.assign(wide.begin(), wide.end());
     const auto first = std::ranges::lower_bound(sorted, bounds.min.x - longest, {}, &Entry::minX);
     const auto last = std::ranges::upper_bound(sorted, bounds.max.x, {}, &Entry::minX);
     for (auto entry = first; entry < last; ++entry) orders.push_back(entry->order);

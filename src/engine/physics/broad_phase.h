@@ -31,6 +31,8 @@ private:
     float longest = 0;
     /// Those longer than a stretch is worth: a road or a ground, looked at by every query.
     std::vector<uint32_t> wide;
+    /// Those a query looks at, kept from one query to the next: a frame on the highway asks a few hundred.
+    std::vector<uint32_t> orders;
 };
 
 }  // namespace holeshot
