@@ -1,9 +1,10 @@
 #include "engine/gfx/shader.h"
 
 #include <GLES3/gl3.h>
+#include <cctype>
 #include <fmt/core.h>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 #include "engine/base/data_node.h"
 #include "engine/base/files.h"
@@ -65,8 +66,39 @@ Vec4 ParseFallback(std::string text) {
 /// The code alone, without comments or blank lines, so that shaders which differ only in what they say about themselves
 /// share a program.
 std::string CodeOf(const std::string& source) {
-    static const std::regex kComment(R"(//[^\n]*)"), kBreaks(R"(\s*\n\s*)");
-    return std::regex_replace(std::regex_replace(source, kComment, ""), kBreaks, "\n");
+    // By hand rather than by regular expressions, which took 10 ms of every start.
+    std::string bare;
+    for (size_t at = 0; at < source.size();) {
+        const size_t comment = std::min(source.find("//", at), source.size());
+        bare.append(source, at, comment - at);
+        at = std::min(source.find('\n', comment), source.size());
+    }
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::string code;
+    for (size_t at = 0; at < bare.size();) {
+        if (!isBlank(bare[at])) {
+            code += bare[at++];
+            continue;
+        }
+        size_t end = at;
+        while (end < bare.size() && isBlank(bare[end])) ++end;
+        // Blanks that hold a line break become the break alone.
+        const std::string_view blanks(bare.data() + at, end - at);
+        code += blanks.find('\n') == blanks.npos ? std::string(blanks) : "\n";
+        at = end;
+    }
+    return code;
+}
+
+/// Whether the word stands alone somewhere in the source.
+bool NamesWord(const std::string& source, std::string_view word) {
+    const auto isWordPart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = source.find(word); at != source.npos; at = source.find(word, at + 1)) {
+        const size_t after = at + word.size();
+        if ((at == 0 || !isWordPart(source[at - 1])) && (after == source.size() || !isWordPart(source[after])))
+            return true;
+    }
+    return false;
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& source, const std::string& file) {
@@ -93,7 +125,7 @@ std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string&
         Shader shader;
         shader.file = folder + "/" + fileName;
         shader.Append(folder, fileName);
-        shader.readsWorld = std::regex_search(shader.source, std::regex(R"(\bworld\b)"));
+        shader.readsWorld = NamesWord(shader.source, "world");
         shader.CheckKeepable();
         if (shader.name.empty() || !shaders.try_emplace(shader.name, shader).second) {
             throw ContentError(shader.file + " needs a name of its own");
