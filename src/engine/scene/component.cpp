@@ -39,6 +39,7 @@ void Component::Create() {
 void Component::UpdateRunning() {
     const bool shouldRun = created && enabled && IsAlive() && object->IsActiveInScene();
     if (std::exchange(running, shouldRun) == shouldRun) return;
+    if (shouldRun && !started) GetScene().mayStart = true;
     shouldRun ? OnEnable() : OnDisable();
 }
 

@@ -117,6 +117,7 @@ Pose Object::DrawnPose() const {
 Component& Object::Attach(std::unique_ptr<Component> component) {
     component->object = this;
     scene.components.push_back(component.get());
+    scene.mayStart = true;
     return *components.emplace_back(std::move(component));
 }
 

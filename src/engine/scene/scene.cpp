@@ -35,6 +35,8 @@ void Scene::CreateFrom(size_t first) {
 }
 
 void Scene::StartNew() {
+    // Twice a frame over every component otherwise, when all but a few frames have nothing to start.
+    if (!std::exchange(mayStart, false)) return;
     // A start may activate something that comes earlier in the list.
     for (bool startedAny = true; std::exchange(startedAny, false);) {
         for (size_t i = 0; i < components.size(); ++i) {

@@ -23,6 +23,7 @@ public:
     Object* FindWithTag(std::string_view tag);
 
 private:
+    friend class Component;
     friend class Engine;
     friend class Object;
     friend class Scenes;
@@ -37,6 +38,8 @@ private:
     double loadTime;
     /// In the order in which they were added, which is the order of every call.
     std::vector<Component*> components;
+    /// Something was added or set running that may still need creating or starting.
+    bool mayStart = true;
     std::vector<Ref<Object>> doomed;
     std::vector<std::unique_ptr<Object>> remains;
     Object root;
