@@ -86,17 +86,15 @@ void Graphics::Stretch(const Texture& source, Texture* target) {
 void Graphics::DrawStretch() {
     if (!stretching) return;
     const auto [source, target] = *std::exchange(stretching, std::nullopt);
-    // Handed over with what goes over it: every hand-over wakes each of the renderer's threads, which costs more than
-    // the quad's fill that it would let run beside the interface's submission.
-    DrawCover(*source, target, false);
+    DrawCover(*source, target);
 }
 
 void Graphics::Cover(const Texture& source, Texture* target) {
     CopyUnwrapped();
-    DrawCover(source, target, true);
+    DrawCover(source, target);
 }
 
-void Graphics::DrawCover(const Texture& source, Texture* target, bool handOver) {
+void Graphics::DrawCover(const Texture& source, Texture* target) {
     if (!stretch) stretch = CreateMaterial("Sprite/Opaque");
     DrawList list;
     // A target pixel whose centre falls on the edge between two source pixels takes the one after it, however the
@@ -105,7 +103,7 @@ void Graphics::DrawCover(const Texture& source, Texture* target, bool handOver) 
     list.With({stretch.get(), &source}).AddQuad({-1, -1, 0}, kRight * 2.0f, kUp * 2.0f, {tie, Vec2(1) + tie});
     Submit(list, glm::mat4(1), {Vec2(0), Vec2(Aim(GL_DRAW_FRAMEBUFFER, target))}, 0, SIZE_MAX);
     // Filled while what goes over it is submitted.
-    if (context && handOver) glFlush();
+    if (context) glFlush();
 }
 
 Bitmap Graphics::Read(const Texture* source) {

@@ -93,8 +93,7 @@ private:
     /// Puts the pictures unwrapped on the canvas in their places, after the stretch asked for.
     void CopyUnwrapped();
     void DrawStretch();
-    /// Draws the source over the whole target; `handOver` hands it to the renderer at once.
-    void DrawCover(const Texture& source, Texture* target, bool handOver);
+    void DrawCover(const Texture& source, Texture* target);
     bool ReadsUnwrapped(const DrawList& list) const;
     /// Whether the look's untinted stand-in would draw these the same.
     bool IsUntinted(const DrawList::Look& look, std::span<const Vertex> vertices) const;
