@@ -75,6 +75,15 @@ public:
 
     Vec2i ScreenSize() const { return platform.ScreenSize(); }
 
+    /// A frame's count and time, as drawing reads them.
+    struct Moment {
+        int64_t frame;
+        double time;
+    };
+    Moment Now() const { return moment.value_or(Moment{clock.FrameCount(), clock.Time()}); }
+    /// Draws as if in that frame, such as the rest of one handed over after the next has begun, or in the present one.
+    void DrawAsOf(std::optional<Moment> frame) { moment = frame; }
+
     /// The world is drawn at this share of the screen's resolution; the interface is always sharp.
     float RenderScale() const { return renderScale; }
     void SetRenderScale(float scale) { renderScale = Clamp(scale, 0.1f, 2); }
@@ -135,6 +144,7 @@ private:
     int keptLayer = -1;
     /// The frame of the last compile while the driver still holds what compiling needs, or -1 once let go.
     int64_t compiledInFrame = -1;
+    std::optional<Moment> moment;
     float renderScale = 1;
     int qualityLevel = kHighestQuality;
 };
