@@ -109,6 +109,9 @@ void Engine::CloseFrame() {
 
 void Engine::HandOver() {
     if (!open) return;
+    graphics.DrawAsOf(open);
+    // It reads the world, and so waits for it to be filled.
+    Time(split.wait, [&] { graphics.DrawStretch(); });
     Time(split.draw, [&] { HandOverRest(); });
     unshown = true;
 }

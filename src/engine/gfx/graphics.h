@@ -47,6 +47,8 @@ public:
     void Stretch(const Texture& source, Texture* target);
     /// The same, drawn at once.
     void Cover(const Texture& source, Texture* target);
+    /// Draws the stretch asked for, if any, now: it waits for its source to be filled.
+    void DrawStretch();
     Bitmap Read(const Texture* source);
     /// The batches from `first` up to `last`, or all of them.
     void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target, size_t first = 0, size_t last = SIZE_MAX);
@@ -101,7 +103,6 @@ private:
     void Submit(const DrawList& list, const glm::mat4& toClip, Rect viewport, size_t first, size_t last);
     /// Puts the pictures unwrapped on the canvas in their places, after the stretch asked for.
     void CopyUnwrapped();
-    void DrawStretch();
     void DrawCover(const Texture& source, Texture* target);
     bool ReadsUnwrapped(const DrawList& list) const;
     /// Whether the look's untinted stand-in would draw these the same.
