@@ -20,14 +20,19 @@ void Play(GameOptions options) {
     Game game(options, OpenWindow("Holeshot", options.size));
     Engine& engine = game.engine;
     FramePacer pacer;
-    while (!engine.platform->QuitRequested() && !interrupted) {
-        const float seconds = pacer.Pace(engine.targetFrameRate);
-        engine.RunFrame(seconds, FramePacer::WallClock());
-        engine.Draw();
+    engine.show = [&] {
         engine.platform->Present();
         // After the first frame, so that the player sees the title as soon as it can be drawn.
         engine.graphics.CompileNext();
+    };
+    while (!engine.platform->QuitRequested() && !interrupted) {
+        const float seconds = pacer.Pace(engine.targetFrameRate);
+        engine.RunFrame(seconds, FramePacer::WallClock());
+        // Behind its rate, a frame is shown once the next one's input and physics are done, which the renderer's
+        // threads spend filling the world; with time to spare, at once, since those would wait for the pacer.
+        engine.Draw(/*leaveOpen=*/pacer.Behind());
     }
+    engine.CloseFrame();
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
 Engine::~Engine() { Quit(); }
 
 void Engine::Quit() {
+    // Its interface may show what the scenes are about to take with them.
+    open.reset();
+    ui.DropBuilt();
     Call(&Component::OnQuit);
     scenes.UnloadAll();
     files.Drain();
@@ -49,6 +52,8 @@ void Engine::Quit() {
 void Engine::RunFrame(float seconds, double wallClock) {
     clock.BeginFrame(seconds, wallClock);
     ++split.frames;
+    // The interface built for it may show what a change of scene lets go of.
+    if (scenes.ChangesWaiting()) CloseFrame();
     Time(split.calls, [&] {
         if (scenes.ApplyChanges()) {
             ui.UpdateLayout();
@@ -70,6 +75,8 @@ void Engine::RunFrame(float seconds, double wallClock) {
             physics->Step(clock.physicsStep);
         }
     });
+    // The world of the frame left open has been filled meanwhile, and the rest is filled while this one goes on.
+    HandOver();
 
     Time(split.calls, [&] {
         StartNew();
@@ -85,13 +92,38 @@ void Engine::RunFrame(float seconds, double wallClock) {
     Time(split.calls, [&] { audio->Update(seconds); });
 }
 
-void Engine::Draw() {
+void Engine::Draw(bool leaveOpen) {
+    CloseFrame();
     Time(split.draw, [&] {
         stage.DrawAll();
-        ui.Draw();
-        // Whatever is still waiting to be drawn, before the screen is shown.
-        graphics.Flush();
+        ui.Build();
     });
+    open = graphics.Now();
+    if (!leaveOpen) CloseFrame();
+}
+
+void Engine::CloseFrame() {
+    HandOver();
+    if (std::exchange(unshown, false) && show) show();
+}
+
+void Engine::HandOver() {
+    if (!open) return;
+    graphics.DrawAsOf(open);
+    // It reads the world, and so waits for it to be filled.
+    Time(split.wait, [&] { graphics.DrawStretch(); });
+    Time(split.draw, [&] { HandOverRest(); });
+    unshown = true;
+}
+
+void Engine::HandOverRest() {
+    // As the frame that built the interface stood: its time, and its share of pictures painted.
+    graphics.DrawAsOf(open);
+    ui.Submit();
+    // Whatever is still waiting to be drawn, before the screen is shown.
+    graphics.Flush();
+    graphics.DrawAsOf(std::nullopt);
+    open.reset();
 }
 
 void Engine::WaitForDrawing() {
@@ -99,7 +131,13 @@ void Engine::WaitForDrawing() {
 }
 
 Bitmap Engine::Screenshot() {
-    Draw();
+    CloseFrame();
+    Time(split.draw, [&] {
+        stage.DrawAll();
+        ui.Build();
+        open = graphics.Now();
+        HandOverRest();
+    });
     return graphics.Read(nullptr);
 }
 

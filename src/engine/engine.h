@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/audio_output.h"
@@ -51,10 +53,16 @@ public:
     /// Tells the components, unloads the scenes and waits for pending saves.
     void Quit();
 
-    /// Everything of one frame but the drawing. `wallClock` is in seconds since 1970.
+    /// Everything of one frame but the drawing. `wallClock` is in seconds since 1970. Hands over the rest of a frame
+    /// left open by the last Draw once this one's input and physics are worked out, or before a change of scene.
     void RunFrame(float seconds, double wallClock);
-    /// Hands the frame to the renderer.
-    void Draw();
+    /// Hands the frame to the renderer, then `show`s it. Left open, it hands over the world and builds the interface,
+    /// and the next RunFrame hands over the rest, which the next Draw shows: the stretch of the world over the screen
+    /// waits for the world to be filled, and the renderer's threads fill it while this one works out the next
+    /// frame's input and physics, and fill the rest while it works out the frame's calls and layout.
+    void Draw(bool leaveOpen = false);
+    /// Hands over what a frame left open, and `show`s it.
+    void CloseFrame();
     /// Waits until the renderer has drawn it.
     void WaitForDrawing();
     /// Draws, and reads the screen back.
@@ -71,6 +79,8 @@ public:
     const std::unique_ptr<Platform> platform;
     /// Frames a second; 0 or less for no cap.
     int targetFrameRate = 60;
+    /// What follows a frame handed over whole, such as putting it on the screen.
+    std::function<void()> show;
     Clock clock;
     Random random;
     Scheduler scheduler{clock};
@@ -94,11 +104,18 @@ private:
     void Call(void (Component::*method)());
     void DeliverWork();
     void KeepCompilerCodeOut();
+    /// What Draw leaves open.
+    void HandOver();
+    void HandOverRest();
 
     int64_t stepCount = 0;
     /// Of files mapped, when the compiler's code was last given back and at the last look.
     size_t fileBytesReleased = 0, fileBytesSeen = 0;
     FrameSplit split;
+    /// The frame that the interface was built in, while it waits to be handed over.
+    std::optional<Graphics::Moment> open;
+    /// Handed over and not yet shown.
+    bool unshown = false;
 };
 
 }  // namespace holeshot

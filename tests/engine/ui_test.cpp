@@ -1,3 +1,5 @@
+#include "engine/gfx/camera.h"
+#include "engine/gfx/renderer.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -400,6 +402,38 @@ TEST_F(UiTest, SignalsMoveTheFlowAlongItsEdgesOnly) {
     EXPECT_TRUE(!home.IsVisible() && shop.IsVisible());
     engine.flow.Send(Signal::Back());
     EXPECT_EQ(engine.flow.ActiveNode(), "Home");
+}
+
+/// Shows another picture from its next physics step on, as a preview chosen by a button's handler does.
+struct Swapper : Component {
+    void OnPhysicsStep() override {
+        if (image) std::exchange(image, nullptr)->sprite = Texture::Create(Bitmap(8, 8, Pixel{250, 0, 250, 255}));
+    }
+    Image* image = nullptr;
+};
+
+TEST_F(UiTest, AFrameLeftOpenIsHandedOverAsItWasBuiltWhateverTheNextFrameLetsGo) {
+    // The world is stretched over the screen, which is what waits for it.
+    engine.graphics.SetRenderScale(0.8f);
+    scene.Add("Camera", {0, 2, -10}).Add<Camera>();
+    scene.Add("Square", {0, 2, 0})
+        .Add<MeshRenderer>(Mesh::Upright({3, 3}), engine.graphics.SharedMaterial("Sprite"),
+                           Texture::Create(Bitmap(2, 2, Pixel{200, 40, 40, 255})));
+    auto& swapper = scene.Add("Swapper").Add<Swapper>();
+    auto& image = AddWidget(canvas, "Picture", Place::At(anchor::kBottomLeft, {100, 100}, {64, 64})).Add<Image>();
+    // Held by the image alone.
+    image.sprite = Texture::Create(Bitmap(8, 8, Pixel{20, 200, 90, 255}));
+    Frames();
+    engine.Draw();
+    const Bitmap whole = engine.graphics.Read(nullptr);
+
+    engine.Draw(/*leaveOpen=*/true);
+    swapper.image = &image;
+    engine.RunFrame(Clock::kDefaultPhysicsStep, now += Clock::kDefaultPhysicsStep);
+    ASSERT_EQ(swapper.image, nullptr) << "the next frame's physics ran";
+    EXPECT_TRUE(engine.graphics.Read(nullptr) == whole);
+    engine.Draw();
+    EXPECT_FALSE(engine.graphics.Read(nullptr) == whole) << "the next frame shows the new one";
 }
 
 }  // namespace

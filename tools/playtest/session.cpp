@@ -16,12 +16,8 @@ void Session::Frames(int count) {
         if (options.realTime) pacer.Pace(kFramesPerSecond);
         const auto start = std::chrono::steady_clock::now();
         GetEngine().RunFrame(kFrame, options.now += 1.0 / kFramesPerSecond);
-        if (options.draw) {
-            GetEngine().Draw();
-            GetEngine().WaitForDrawing();
-            // As the game does after each frame it shows, so that a scene meets its shaders already linked.
-            GetEngine().graphics.CompileNext();
-        }
+        // As the game does when it is behind its rate, but for the last, which the commands after it may look at.
+        if (options.draw) GetEngine().Draw(/*leaveOpen=*/i + 1 < count);
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         frameMilliseconds.push_back(spent.count());
     }
@@ -32,6 +28,11 @@ void Session::Restart() {
     if (game) ++options.game.engine.seed;
     game.reset();
     game.emplace(options.game, OpenHeadless(options.game.size));
+    GetEngine().show = [this] {
+        GetEngine().WaitForDrawing();
+        // As the game does after each frame it shows, so that a scene meets its shaders already linked.
+        GetEngine().graphics.CompileNext();
+    };
     Frames(3);
 }
 

@@ -13,8 +13,11 @@ public:
     float Pace(int framesPerSecond) {
         // After a stall the game slows down for a moment, rather than jumping ahead.
         constexpr float kLongestFrame = 0.1f;
+        behind = true;
         if (framesPerSecond > 0) {
-            due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / framesPerSecond), Steady::now());
+            const auto next = due + std::chrono::nanoseconds(1'000'000'000 / framesPerSecond);
+            behind = next <= Steady::now();
+            due = std::max(next, Steady::now());
             std::this_thread::sleep_until(due);
         }
         const auto now = Steady::now();
@@ -22,6 +25,9 @@ public:
         last = now;
         return std::min(elapsed.count(), kLongestFrame);
     }
+
+    /// Whether the last frame came due before it was paced, or was not held to a rate: no time is to spare.
+    bool Behind() const { return behind; }
 
     /// The machine's own clock, in seconds since 1970.
     static double WallClock() {
@@ -33,6 +39,7 @@ private:
 
     Steady::time_point last = Steady::now();
     Steady::time_point due = last;
+    bool behind = true;
 };
 
 }  // namespace holeshot

@@ -167,7 +167,7 @@ void Graphics::Unwrap(const DrawList& list, const TexturePtr& target, int layer,
         keptLayer = -1;
     }
     unwrapping.reset();
-    if (std::exchange(unwrappedInFrame, clock.FrameCount()) != clock.FrameCount()) unwrappedTexels = 0;
+    if (std::exchange(unwrappedInFrame, Now().frame) != Now().frame) unwrappedTexels = 0;
     unwrappedTexels += size.x * size.y;
     nextAt.x += size.x;
     rowHeight = std::max(rowHeight, size.y);
@@ -176,7 +176,7 @@ void Graphics::Unwrap(const DrawList& list, const TexturePtr& target, int layer,
 bool Graphics::MayUnwrap(Vec2i size) const {
     // A car's pictures fit in one frame; the meet's parked cars take five or so.
     constexpr int kTexelsAFrame = 160 * 1024;
-    return unwrappedInFrame != clock.FrameCount() || unwrappedTexels + size.x * size.y <= kTexelsAFrame;
+    return unwrappedInFrame != Now().frame || unwrappedTexels + size.x * size.y <= kTexelsAFrame;
 }
 
 void Graphics::CopyUnwrapped() {
@@ -318,7 +318,7 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
         const auto& [name, type, fallback, location, role] = shader.uniforms[i];
         const Material::Value* value = values[i];
         Vec4 numbers = value ? value->numbers : fallback;
-        if (role == Role::Time) numbers.x = static_cast<float>(clock.Time());
+        if (role == Role::Time) numbers.x = static_cast<float>(Now().time);
         if (role == Role::Quality) numbers.x = static_cast<float>(qualityLevel);
         if (role == Role::KeptLayer) numbers.x = static_cast<float>(keptLayer);
         switch (type) {
@@ -340,12 +340,12 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
 }
 
 void Graphics::Use(Shader& shader) {
-    if (!shader.IsCompiled()) compiledInFrame = clock.FrameCount();
+    if (!shader.IsCompiled()) compiledInFrame = Now().frame;
     shader.Use();
     // Shaders are compiled a few at a time, as a scene is first drawn; what the driver keeps to compile them (its
     // library of built-in functions, several MB) is let go once a second has passed without one.
     constexpr int64_t kQuietFrames = 60;
-    if (compiledInFrame >= 0 && clock.FrameCount() - compiledInFrame > kQuietFrames) {
+    if (compiledInFrame >= 0 && Now().frame - compiledInFrame > kQuietFrames) {
         glReleaseShaderCompiler();
         ReleaseCompilerCode();
         compiledInFrame = -1;

@@ -47,6 +47,8 @@ public:
     void Stretch(const Texture& source, Texture* target);
     /// The same, drawn at once.
     void Cover(const Texture& source, Texture* target);
+    /// Draws the stretch asked for, if any, now: it waits for its source to be filled.
+    void DrawStretch();
     Bitmap Read(const Texture* source);
     /// The batches from `first` up to `last`, or all of them.
     void Draw(const DrawList& list, const glm::mat4& toClip, Texture* target, size_t first = 0, size_t last = SIZE_MAX);
@@ -75,6 +77,15 @@ public:
 
     Vec2i ScreenSize() const { return platform.ScreenSize(); }
 
+    /// A frame's count and time, as drawing reads them.
+    struct Moment {
+        int64_t frame;
+        double time;
+    };
+    Moment Now() const { return moment.value_or(Moment{clock.FrameCount(), clock.Time()}); }
+    /// Draws as if in that frame, such as the rest of one handed over after the next has begun, or in the present one.
+    void DrawAsOf(std::optional<Moment> frame) { moment = frame; }
+
     /// The world is drawn at this share of the screen's resolution; the interface is always sharp.
     float RenderScale() const { return renderScale; }
     void SetRenderScale(float scale) { renderScale = Clamp(scale, 0.1f, 2); }
@@ -92,7 +103,6 @@ private:
     void Submit(const DrawList& list, const glm::mat4& toClip, Rect viewport, size_t first, size_t last);
     /// Puts the pictures unwrapped on the canvas in their places, after the stretch asked for.
     void CopyUnwrapped();
-    void DrawStretch();
     void DrawCover(const Texture& source, Texture* target);
     bool ReadsUnwrapped(const DrawList& list) const;
     /// Whether the look's untinted stand-in would draw these the same.
@@ -135,6 +145,7 @@ private:
     int keptLayer = -1;
     /// The frame of the last compile while the driver still holds what compiling needs, or -1 once let go.
     int64_t compiledInFrame = -1;
+    std::optional<Moment> moment;
     float renderScale = 1;
     int qualityLevel = kHighestQuality;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -13,7 +14,7 @@ class Shader;
 
 /// A shader and the values of its named parameters. Cheap to make and to copy.
 /// A parameter that was never set has the shader's own value; one that the shader lacks is kept and does nothing.
-class Material {
+class Material : public std::enable_shared_from_this<Material> {
 public:
     Material(Shader& shader, std::string name) : name(std::move(name)), shader(&shader) {}
 

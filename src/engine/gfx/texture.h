@@ -15,7 +15,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 /// A picture on the graphics side, with its origin at the bottom left. Any texture can also be drawn into.
 /// It is read from its file and uploaded when first needed, and released with its last owner.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Filter { Point, Smooth, Mipmapped };
 

@@ -46,6 +46,7 @@ public:
 
     /// True when there were any.
     bool ApplyChanges();
+    bool ChangesWaiting() const { return !changes.empty(); }
     void UnloadAll();
 
 private:

@@ -101,13 +101,24 @@ void Ui::LayOut(Widget& widget, const Rect& slot, const Affine& parent, Item ite
     }
 }
 
-void Ui::Draw() {
+void Ui::Build() {
+    DropBuilt();
     if (items.empty()) return;
     if (!atlas) atlas.emplace();
     const int generation = atlas->Generation();
     BuildMeshes();
     // If the atlas filled up on the way, what was built before that points into the old one.
     if (atlas->Generation() != generation) BuildMeshes();
+    for (const DrawList::Batch& batch : list.batches) {
+        if (auto material = batch.look.material->weak_from_this().lock()) heldMaterials.push_back(std::move(material));
+        if (!batch.look.texture) continue;
+        if (auto texture = batch.look.texture->weak_from_this().lock()) heldTextures.push_back(std::move(texture));
+    }
+    built = true;
+}
+
+void Ui::Submit() {
+    if (!std::exchange(built, false)) return;
     const Vec2 screen = platform.ScreenSize();
     graphics.Draw(list, glm::ortho(0.0f, screen.x, 0.0f, screen.y), nullptr);
     // After the interface, so that the wait for them is the one at the end of the frame; shown from the next.
@@ -123,6 +134,15 @@ void Ui::Draw() {
         copy->painted = true;
     }
     toPaint.clear();
+    DropBuilt();
+}
+
+void Ui::DropBuilt() {
+    built = false;
+    // To be asked for again.
+    for (Resized* copy : std::exchange(toPaint, {})) copy->picture = nullptr;
+    heldTextures.clear();
+    heldMaterials.clear();
 }
 
 Ui::Kind Ui::KindOf(std::span<const Vertex> triangle, const Affine& toScreen, Vec2 texels,

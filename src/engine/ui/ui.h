@@ -33,7 +33,16 @@ public:
     float PixelsPerUnit() const;
     /// Runs each frame for what shows. Call it to know the sizes of what was just made, hidden or not.
     void UpdateLayout(bool hiddenToo = true);
-    void Draw();
+    void Draw() {
+        Build();
+        Submit();
+    }
+    /// Works out the triangles of what shows, to be handed to the renderer by Submit: what they show is held until
+    /// then, whatever is destroyed meanwhile.
+    void Build();
+    void Submit();
+    /// Forgets what was built and not handed over.
+    void DropBuilt();
     void RouteInput();
 
     /// From back to front.
@@ -108,6 +117,10 @@ private:
     std::vector<Item> items;
     std::vector<Batch> batches;
     DrawList list;
+    /// What the list shows, from Build to Submit.
+    std::vector<std::shared_ptr<const Texture>> heldTextures;
+    std::vector<std::shared_ptr<const Material>> heldMaterials;
+    bool built = false;
     MaterialPtr flat;
     MaterialPtr exact;
     MaterialPtr copyAsItStands;
