@@ -1,4 +1,5 @@
 #pragma name "Bake/Brush"
+#pragma late
 #pragma blend opaque
 #include "livery_cursor.glsl"
 // Gives the layer with one more stamp on it.

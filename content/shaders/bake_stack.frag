@@ -1,4 +1,5 @@
 #pragma name "Bake/Stack"
+#pragma late
 #pragma blend opaque
 #include "livery_cursor.glsl"
 // Lays up to eight layers over one another in one pass, each as "Bake/Over" would blend it onto the last in eight

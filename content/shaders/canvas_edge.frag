@@ -1,4 +1,5 @@
 #pragma name "Livery/CanvasEdge"
+#pragma late
 // The hairline round the livery editor's canvas, as its own shader draws it where the cursor is not.
 const vec2 kCanvas = vec2(256.0, 128.0);
 

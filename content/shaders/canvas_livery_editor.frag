@@ -1,4 +1,5 @@
 #pragma name "Shader Graphs/canvasLiveryEditor"
+#pragma late
 #include "livery_cursor.glsl"
 // Lies over the car: the cursor and the canvas's edge, and on request the whole livery, flat.
 uniform sampler2D _LiveryTexture;

@@ -627,6 +627,17 @@ TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {
     EXPECT_NO_THROW(while (engine.graphics.CompileNext())++ compiled);
     EXPECT_GT(compiled, 10);
     EXPECT_FALSE(engine.graphics.CompileNext());
+    // Those marked late are left to their first draw, which links them.
+    int late = 0;
+    for (auto& [name, shader] : Shader::LoadFolder(engine.ContentPath("shaders"))) {
+        if (!shader.late) continue;
+        ++late;
+        const MaterialPtr material = engine.graphics.CreateMaterial(name);
+        EXPECT_FALSE(material->GetShader().IsCompiled()) << name;
+        EXPECT_NO_THROW(engine.graphics.Blit(*material, Texture::Create(4, 4).get())) << name;
+        EXPECT_TRUE(material->GetShader().IsCompiled()) << name;
+    }
+    EXPECT_GT(late, 0);
     WriteFile(folder / "bad.frag", "#pragma name \"Bad\"\nvoid main() { fragment = nonsense; }");
     const auto names = [](const char* what) { return testing::ThrowsMessage<ContentError>(testing::HasSubstr(what)); };
     EXPECT_THAT([&] { Shader::LoadFolder(folder.Path()).at("Bad").Use(); }, names("bad.frag"));

@@ -74,12 +74,25 @@ TEST_F(PicturesTest, PicturesInUseLeaveLessRoomForThoseKept) {
     EXPECT_EQ(OpensToShow("walls/" + std::to_string(inUse)), 1);
 }
 
-TEST_F(PicturesTest, APictureHeldButNotShownIsForgottenOverTheBudgetAndReadAgainWhenShown) {
+/// How a scene that never showed them asked for the pictures: for their pixels, or only for their size, which starts
+/// their decoding.
+class PicturesHeldTest : public PicturesTest, public testing::WithParamInterface<bool> {
+protected:
+    static void AskFor(const TexturePtr& texture) {
+        if (GetParam()) {
+            texture->FilledRows();
+        } else {
+            EXPECT_EQ(texture->Size(), Vec2i(kSide));
+        }
+    }
+};
+
+TEST_P(PicturesHeldTest, APictureHeldButNotShownIsForgottenOverTheBudgetAndReadAgainWhenShown) {
     // As a catalogue holds its pictures: all of them, whether a scene shows them or not.
     std::vector<TexturePtr> held;
     for (int i = 0; i < kCount - 1; ++i) {
         held.push_back(pictures.Get("walls/" + std::to_string(i)));
-        held.back()->FilledRows();
+        AskFor(held.back());
     }
     const int64_t allRead = Texture::LiveBytes();
     NextFrame();
@@ -89,7 +102,7 @@ TEST_F(PicturesTest, APictureHeldButNotShownIsForgottenOverTheBudgetAndReadAgain
     // The next scene shows one of them, and a picture of its own.
     EXPECT_EQ(OpensToShow("walls/0"), 0);
     const TexturePtr own = pictures.Get("walls/" + std::to_string(kCount - 1));
-    own->FilledRows();
+    AskFor(own);
     const int64_t ownBytes = Texture::LiveBytes() - allRead;
     NextFrame();
     EXPECT_TRUE(held.front()->HoldsPixels());
@@ -100,10 +113,22 @@ TEST_F(PicturesTest, APictureHeldButNotShownIsForgottenOverTheBudgetAndReadAgain
     EXPECT_EQ(allRead + ownBytes - Texture::LiveBytes(), forgotten * kSide * kSide * 4);
     // What the budget allows is kept: those asked for last.
     EXPECT_TRUE(held.back()->HoldsPixels());
+
+    // One whose size is asked for again, without being looked up, counts as in use at the next look, as one looked up
+    // does.
+    const TexturePtr& again = *std::ranges::find_if(held, isForgotten);
+    EXPECT_EQ(again->Size(), Vec2i(kSide));
+    WriteFile(folder.Path() + "/walls/new.png", EncodePng(Bitmap(kSide, kSide)));
+    AskFor(pictures.Get("walls/new"));
+    NextFrame();
+    EXPECT_TRUE(again->HoldsPixels());
+
     const TexturePtr& first = *std::ranges::find_if(held, isForgotten);
     EXPECT_EQ(OpensToShow(first->name), 1);
     EXPECT_EQ(first->FilledRows().front(), Vec2i(0, kSide));
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadOrOnlySized, PicturesHeldTest, testing::Bool());
 
 TEST_F(PicturesTest, APictureLetGoAndAskedForAgainKnowsWhereItIsFilledWithoutReadingItsFile) {
     // Filled only in its top half, so that the rows are not those of a full picture.

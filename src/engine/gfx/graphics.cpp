@@ -51,7 +51,8 @@ MaterialPtr Graphics::SharedMaterial(const std::string& shader) {
 
 bool Graphics::CompileNext() {
     Prepare();
-    const auto waiting = std::ranges::find_if(shaders, [](const auto& named) { return !named.second.IsCompiled(); });
+    const auto waiting = std::ranges::find_if(
+        shaders, [](const auto& named) { return !named.second.IsCompiled() && !named.second.late; });
     if (waiting == shaders.end()) return false;
     Use(waiting->second);
     return true;

@@ -27,8 +27,8 @@ public:
     /// One for everyone who sets no parameters on it, so that their triangles can be drawn together.
     MaterialPtr SharedMaterial(const std::string& shader);
     /// Compiles one shader that nothing has drawn with yet, so that none is left to compile in the middle of play
-    /// and the first frame waits only for its own. False once every one is. Throws ContentError when it does not
-    /// compile.
+    /// and the first frame waits only for its own, but those marked late. False once every one is. Throws ContentError
+    /// when it does not compile.
     bool CompileNext();
     /// The renderer compiles code of its own for each new mix of shader, pictures and target, which a scene meets in
     /// its first frames. Between those compiles its compiler's code need not stay in memory: this gives it back, to

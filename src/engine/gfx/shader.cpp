@@ -191,6 +191,8 @@ void Shader::Append(const std::string& folder, const std::string& fileName) {
             untintedName = Quoted(line);
         } else if (line.starts_with("#pragma nearest")) {
             nearest = true;
+        } else if (line.starts_with("#pragma late")) {
+            late = true;
         } else if (line.starts_with("#pragma keep")) {
             std::istringstream(line.substr(line.find("keep") + 4)) >> keptSize.x >> keptSize.y;
             if (keptSize.x <= 0 || keptSize.y <= 0) throw ContentError(file + ": a kept picture needs a size");

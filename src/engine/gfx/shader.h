@@ -41,6 +41,9 @@ public:
     /// Reads the nearest texel of each texture, and so does its untinted stand-in: for triangles whose texels land one
     /// to one on whole pixels, where that gives the same bytes as a filtered read for less.
     bool nearest = false;
+    /// Linked when first drawn with, rather than in the game's first frames: for a scene that many players never open,
+    /// since a program holds about a MB for the rest of the run.
+    bool late = false;
     /// For a shader too dear to run on every pixel of the screen: the texels of the picture in which what it works
     /// out is kept, while nothing that it reads changes. Zero for none.
     Vec2i keptSize{0};

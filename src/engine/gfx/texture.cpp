@@ -99,6 +99,8 @@ Vec2i Texture::Size() const {
     }
     size = *header;
     decoding = decoder->Decode(path);
+    // Asked for: it counts as in use until the next look over what is held, by which time it should have been shown.
+    MarkUsed();
     CountHeldBytes();
     return size;
 }
@@ -179,7 +181,10 @@ void Texture::Write(Bitmap pixels, Vec2i at) {
 }
 
 bool Texture::Forget() const {
-    if (file.empty() || changed || !path.empty() || decoding.valid()) return false;
+    if (file.empty() || changed || (!path.empty() && !decoding.valid())) return false;
+    // Decoded, or being decoded, for a draw that never came: a picture whose size was asked for and that was not shown.
+    // What the decoder makes of it is let go of as it finishes.
+    decoding = {};
     if (handle != 0 && !context.expired()) glDeleteTextures(1, &handle);
     handle = 0;
     patches.clear();

@@ -63,8 +63,8 @@ public:
     /// The pixels of that file, read elsewhere, so that its first use reads nothing. Ignored once it has been read.
     void TakeFilePixels(Bitmap pixels) const;
 
-    /// Lets go of the pixels of a picture that has been read from its file and not changed since, on both sides, to be
-    /// read again when it is next needed. False when it holds anything else.
+    /// Lets go of the pixels of a picture that has been read from its file, or is being decoded from it, and not
+    /// changed since, on both sides, to be read again when it is next needed. False when it holds anything else.
     bool Forget() const;
 
     /// Pictures count their use in rounds, one between each look over what they hold and the next.
