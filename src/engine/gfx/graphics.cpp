@@ -70,11 +70,13 @@ MaterialPtr Graphics::SharedMaterial(const std::string& shader) {
 
 bool Graphics::CompileNext() {
     Prepare();
-    // A compile takes 20 to 45 ms, a mix that the renderer finds in its cache about one.
-    constexpr auto kShare = std::chrono::milliseconds(4);
+    // A compile takes 20 to 45 ms, a mix that the renderer finds in its cache about one: a frame's share of the
+    // latter keeps the menu's first second as smooth as the rest of it, if the player gets there first.
+    constexpr auto kShare = std::chrono::milliseconds(2);
     // What a compile stores in the renderer's cache is written there on a thread of its own.
     constexpr auto kWritten = std::chrono::milliseconds(10);
     using Clock = std::chrono::steady_clock;
+    if (clock.FrameCount() < readyingFrom) return true;
     for (const auto start = Clock::now(); Clock::now() - start < kShare;) {
         if (listedAlone < listed.size()) {
             // The renderer's cache keeps what it compiles for a program under the program's code, which changes
@@ -110,6 +112,12 @@ bool Graphics::CompileNext() {
         Use(waiting->second);
     }
     return true;
+}
+
+void Graphics::PutOffReadying() {
+    // A scene's first second is its busiest, with its loads, bakes and first pictures.
+    constexpr int64_t kSecond = 60;
+    readyingFrom = clock.FrameCount() + kSecond;
 }
 
 std::vector<std::string> Graphics::MetVariants() const {

@@ -33,6 +33,8 @@ public:
     /// "variants.txt" lists, then each shader that nothing has drawn with yet. False once everything is. Throws
     /// ContentError when a shader does not compile.
     bool CompileNext();
+    /// What is left to ready waits for a second of frames, for a scene that has just come in.
+    void PutOffReadying();
     /// Each mix of shader, target and pictures drawn with, and each kind of picture read back, since the start, in the
     /// order first met, as lines of "variants.txt".
     std::vector<std::string> MetVariants() const;
@@ -131,6 +133,7 @@ private:
     /// How many of the listed mixes were drawn with a shader alone and with the game's own, and when the last alone.
     size_t listedAlone = 0, listedDrawn = 0;
     std::chrono::steady_clock::time_point lastAlone;
+    int64_t readyingFrom = 0;
     std::map<std::pair<char, bool>, TexturePtr> standIns;
     bool drawingAlone = false;
     /// The mix being readied, while it is drawn.
