@@ -54,16 +54,10 @@ int Measure(bool fill) {
         // The session keeps each frame's time for the next `stats`, half a MB over the drive that is the bench's own.
         session.TakeStats();
     };
-    // The title, shown as the game shows it, readying what the scenes draw with after each frame until all is: else a
-    // shader first met late in the tour, such as a parked car's at the meet, would be compiled after the settling and
-    // count as growth.
-    Engine& engine = session.GetEngine();
-    do {
-        session.Frames();
-        engine.Draw();
-        engine.graphics.Finish();
-    } while (engine.graphics.CompileNext());
     Run(session, "tap Start\ntap Accept\nuntil Skip", "new player");
+    // As the game does in its first frames: a shader first met late in the tour, such as a parked car's at the meet,
+    // would otherwise be linked after the settling and count as growth.
+    while (session.GetEngine().graphics.CompileNext()) session.Frames();
 
     constexpr int kFirst = static_cast<int>(SceneLoader::Scene::Scene_MainMenu);
     constexpr int kLast = static_cast<int>(SceneLoader::Scene::Scene_Lobby);

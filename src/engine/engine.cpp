@@ -59,9 +59,6 @@ void Engine::RunFrame(float seconds, double wallClock) {
             ui.UpdateLayout();
             graphics.ReleaseCompilerCode();
             fileBytesReleased = fileBytesSeen = ResidentFileBytes();
-            // Not the start scene's: the title readies from its first frame on, while the game holds little.
-            if (!firstChange) graphics.PutOffReadying();
-            firstChange = false;
         }
         KeepCompilerCodeOut();
     });

@@ -111,7 +111,6 @@ private:
     int64_t stepCount = 0;
     /// Of files mapped, when the compiler's code was last given back and at the last look.
     size_t fileBytesReleased = 0, fileBytesSeen = 0;
-    bool firstChange = true;
     FrameSplit split;
     /// The frame that the interface was built in, while it waits to be handed over.
     std::optional<Graphics::Moment> open;

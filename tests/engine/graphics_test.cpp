@@ -622,37 +622,6 @@ TEST_F(GraphicsTest, TheCompilersCodeThatANewMixBringsBackMidSceneIsGivenBackASe
     EXPECT_TRUE(engine.graphics.Read(target.get()) == Bitmap(4, 4, kGreenPixel));
 }
 
-TEST_F(GraphicsTest, EachListedMixIsReadiedAsListedAndABadLineIsNamed) {
-    WriteFile(folder / "two.frag",
-              "#pragma name \"Two\"\nuniform sampler2D _A;\nuniform sampler2D _B;\n"
-              "void main() { fragment = texture(_A, uv) + texture(_B, uv) * tint; }");
-    WriteFile(folder / "lone.frag", "#pragma name \"Lone\"\n#pragma blend additive\nvoid main() { fragment = tint; }");
-    // Every kind of target and picture, and a picture read back: each drawn with stand-ins of the same kinds.
-    const std::vector<std::string> listed = {
-        "Two | screen | rgba point clamp pot npot | coverage smooth repeat npot pot",
-        "Two | bgra | bgra mipmapped clamp npot npot | rgba point repeat pot pot nearest",
-        "Lone | rgba",
-        "read | bgra",
-    };
-    std::string lines = "# Readied in this order.\n";
-    for (const std::string& line : listed) lines += line + "\n";
-    WriteFile(folder / "variants.txt", lines);
-    {
-        Graphics graphics(*engine.platform, engine.clock, folder.Path());
-        EXPECT_TRUE(graphics.MetVariants().empty());
-        while (graphics.CompileNext()) {
-        }
-        EXPECT_EQ(graphics.MetVariants(), listed);
-    }
-    for (const char* bad : {"Nobody | screen", "Two | somewhere", "Two | rgba | rgba point clamp pot", "Lone",
-                            "Lone | screen | rgba point clamp pot pot far"}) {
-        WriteFile(folder / "variants.txt", bad);
-        EXPECT_THAT([&] { Graphics(*engine.platform, engine.clock, folder.Path()); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("variants.txt")))
-            << bad;
-    }
-}
-
 TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {
     int compiled = 0;
     EXPECT_NO_THROW(while (engine.graphics.CompileNext())++ compiled);

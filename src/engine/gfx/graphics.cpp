@@ -3,11 +3,9 @@
 #include <GLES3/gl3.h>
 #include <bit>
 #include <fmt/core.h>
-#include <sstream>
 #include <utility>
 
 #include "engine/base/data_node.h"
-#include "engine/base/files.h"
 #include "engine/device/code_pages.h"
 
 namespace holeshot {
@@ -29,16 +27,6 @@ void SetClip(const std::optional<Rect>& clip) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
-// A picture's kind, as the renderer tells them apart: how its texels are kept, filtered and wrapped, and whether each
-// side is a power of two. The target's kind is 0 for the screen, else 1 plus how its texels are kept.
-constexpr std::string_view kLayouts[] = {"rgba", "coverage", "bgra"};
-constexpr std::string_view kFilters[] = {"point", "smooth", "mipmapped"};
-constexpr std::string_view kTargets[] = {"screen", "rgba", "bgra"};
-constexpr std::string_view kRead = "read";
-constexpr int kRepeats = 16, kWidePowerOfTwo = 32, kHighPowerOfTwo = 64, kReadNearest = 128;
-
-bool IsPowerOfTwo(int size) { return size > 0 && std::has_single_bit(static_cast<unsigned>(size)); }
-
 void DescribeVertex(GLuint index, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -47,14 +35,7 @@ void DescribeVertex(GLuint index, GLint count, GLenum type, size_t offset) {
 }  // namespace
 
 Graphics::Graphics(Platform& platform, const Clock& clock, const std::string& shaderFolder)
-    : platform(platform), clock(clock), shaders(Shader::LoadFolder(shaderFolder)) {
-    const std::string file = shaderFolder + "/variants.txt";
-    if (!FileExists(file)) return;
-    std::istringstream lines(ReadFile(file));
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && !line.starts_with('#')) listed.push_back(Parse(line, file));
-    }
-}
+    : platform(platform), clock(clock), shaders(Shader::LoadFolder(shaderFolder)) {}
 
 MaterialPtr Graphics::CreateMaterial(std::string_view shader, std::string name) {
     const auto found = shaders.find(shader);
@@ -70,157 +51,11 @@ MaterialPtr Graphics::SharedMaterial(const std::string& shader) {
 
 bool Graphics::CompileNext() {
     Prepare();
-    // A compile takes 20 to 45 ms, a mix that the renderer finds in its cache about one: a frame's share of the
-    // latter keeps the menu's first second as smooth as the rest of it, if the player gets there first.
-    constexpr auto kShare = std::chrono::milliseconds(2);
-    // What a compile stores in the renderer's cache is written there on a thread of its own.
-    constexpr auto kWritten = std::chrono::milliseconds(10);
-    using Clock = std::chrono::steady_clock;
-    if (clock.FrameCount() < readyingFrom) return true;
-    for (const auto start = Clock::now(); Clock::now() - start < kShare;) {
-        if (listedAlone < listed.size()) {
-            // The renderer's cache keeps what it compiles for a program under the program's code, which changes
-            // for good once a program has compiled its first mix: a mix that is compiled after another one in the
-            // same program is stored where no later run looks for it. So each is compiled first in a program of its
-            // own, and stored where the game's own programs find it, in this run and the next.
-            const auto& [shader, mix] = listed[listedAlone++];
-            // A shader marked late is linked where it is first drawn, for a player who goes there.
-            if (shader && !shader->late) {
-                Shader alone = shader->Alone();
-                drawingAlone = true;
-                DrawNothing(alone, mix);
-                drawingAlone = false;
-                alone.Release();
-            }
-            lastAlone = Clock::now();
-            compiledInFrame = clock.FrameCount();
-            continue;
-        }
-        if (Clock::now() - lastAlone < kWritten) return true;
-        if (listedDrawn < listed.size()) {
-            const auto& [shader, mix] = listed[listedDrawn++];
-            if (shader && shader->late) continue;
-            if (shader) {
-                DrawNothing(const_cast<Shader&>(*shader), mix);
-            } else {
-                Read(TargetStandIn(mix[0]));
-            }
-            compiledInFrame = clock.FrameCount();
-            continue;
-        }
-        const auto waiting = std::ranges::find_if(
-            shaders, [](const auto& named) { return !named.second.IsCompiled() && !named.second.late; });
-        if (waiting == shaders.end()) return false;
-        Use(waiting->second);
-    }
+    const auto waiting = std::ranges::find_if(
+        shaders, [](const auto& named) { return !named.second.IsCompiled() && !named.second.late; });
+    if (waiting == shaders.end()) return false;
+    Use(waiting->second);
     return true;
-}
-
-void Graphics::PutOffReadying() {
-    // A scene's first second is its busiest, with its loads, bakes and first pictures.
-    constexpr int64_t kSecond = 60;
-    readyingFrom = clock.FrameCount() + kSecond;
-}
-
-std::vector<std::string> Graphics::MetVariants() const {
-    std::vector<std::string> lines;
-    for (const Variant& variant : metInOrder) lines.push_back(Describe(variant));
-    return lines;
-}
-
-void Graphics::Meet(const Shader* shader, const std::string& mix) {
-    if (lastMet.first == shader && lastMet.second == mix) return;
-    lastMet = {shader, mix};
-    if (met.insert(lastMet).second) metInOrder.push_back(lastMet);
-}
-
-std::string Graphics::Describe(const Variant& variant) const {
-    const auto& [shader, mix] = variant;
-    std::string line =
-        fmt::format("{} | {}", shader ? std::string_view(shader->name) : kRead, kTargets[static_cast<size_t>(mix[0])]);
-    for (const char kind : std::string_view(mix).substr(1)) {
-        line += fmt::format(" | {} {} {} {} {}{}", kLayouts[kind & 3], kFilters[(kind >> 2) & 3],
-                            kind & kRepeats ? "repeat" : "clamp", kind & kWidePowerOfTwo ? "pot" : "npot",
-                            kind & kHighPowerOfTwo ? "pot" : "npot", kind & kReadNearest ? " nearest" : "");
-    }
-    return line;
-}
-
-Graphics::Variant Graphics::Parse(const std::string& line, const std::string& file) {
-    std::vector<std::string> fields;
-    for (size_t at = 0; at <= line.size();) {
-        const size_t bar = std::min(line.find(" | ", at), line.size());
-        fields.push_back(line.substr(at, bar - at));
-        at = bar + 3;
-    }
-    const auto fail = [&](std::string_view what) {
-        return ContentError(fmt::format("{}: \"{}\" in \"{}\" is not known here", file, what, line));
-    };
-    const auto index = [&](std::span<const std::string_view> names, std::string_view word) {
-        const auto found = std::ranges::find(names, word);
-        if (found == names.end()) throw fail(word);
-        return static_cast<char>(found - names.begin());
-    };
-    if (fields.size() < 2) throw fail(line);
-    Variant variant;
-    if (fields[0] != kRead) {
-        const auto found = shaders.find(fields[0]);
-        if (found == shaders.end()) throw fail(fields[0]);
-        variant.first = &found->second;
-    }
-    variant.second += index(kTargets, fields[1]);
-    for (size_t i = 2; i < fields.size(); ++i) {
-        std::istringstream words(fields[i]);
-        std::string layout, filter, wrap, wide, high, read;
-        words >> layout >> filter >> wrap >> wide >> high >> read;
-        if (wrap != "clamp" && wrap != "repeat") throw fail(wrap);
-        if (!read.empty() && read != "nearest") throw fail(read);
-        for (const std::string& side : {wide, high}) {
-            if (side != "pot" && side != "npot") throw fail(side);
-        }
-        variant.second += static_cast<char>(index(kLayouts, layout) | index(kFilters, filter) << 2 |
-                                            (wrap == "repeat" ? kRepeats : 0) | (wide == "pot" ? kWidePowerOfTwo : 0) |
-                                            (high == "pot" ? kHighPowerOfTwo : 0) | (read.empty() ? 0 : kReadNearest));
-    }
-    return variant;
-}
-
-const TexturePtr& Graphics::StandIn(char kind, bool target) {
-    TexturePtr& standIn = standIns[{kind, target}];
-    if (standIn) return standIn;
-    // Big enough for a mipmapped picture to have levels below its own.
-    const Vec2i size(kind & kWidePowerOfTwo ? 4 : 6, kind & kHighPowerOfTwo ? 4 : 6);
-    standIn = Texture::Create(Bitmap(size.x, size.y));
-    standIn->whiteCoverage = (kind & 3) == 1;
-    standIn->screenOrder = (kind & 3) == 2;
-    standIn->filter = static_cast<Texture::Filter>((kind >> 2) & 3);
-    standIn->repeats = kind & kRepeats;
-    return standIn;
-}
-
-Texture* Graphics::TargetStandIn(char target) {
-    if (target == 0) return nullptr;
-    return StandIn(static_cast<char>((target == 2 ? 2 : 0) | kWidePowerOfTwo | kHighPowerOfTwo), true).get();
-}
-
-void Graphics::DrawNothing(Shader& shader, const std::string& mix) {
-    CopyUnwrapped();
-    Use(shader);
-    Material material(shader, "");
-    size_t picture = 1;
-    for (const Shader::Uniform& uniform : shader.uniforms) {
-        if (uniform.type != Shader::Uniform::Type::Texture || picture >= mix.size()) continue;
-        material.SetTexture(uniform.name, StandIn(static_cast<char>(mix[picture++] & ~kReadNearest), false));
-    }
-    DrawList list;
-    // Three times the same point, so that the renderer readies its code for the mix without filling a pixel.
-    Vertex point;
-    point.color = {0, 0, 0, 0};
-    list.With({&material}).vertices.assign(3, point);
-    Attach(GL_DRAW_FRAMEBUFFER, TargetStandIn(mix[0]));
-    readying = &mix;
-    Submit(list, glm::mat4(1), {Vec2(0), Vec2(1)}, 0, SIZE_MAX);
-    readying = nullptr;
 }
 
 void Graphics::Clear(Texture* target, Color color) {
@@ -275,7 +110,6 @@ void Graphics::DrawCover(const Texture& source, Texture* target) {
 Bitmap Graphics::Read(const Texture* source) {
     CopyUnwrapped();
     const Vec2i size = Aim(GL_READ_FRAMEBUFFER, source);
-    Meet(nullptr, std::string(1, !source ? 0 : source->storedInScreenOrder ? 2 : 1));
     Bitmap pixels(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
     if (source) return pixels;
@@ -446,7 +280,6 @@ Vec2i Graphics::Aim(unsigned binding, const Texture* target) {
 
 Vec2i Graphics::Attach(unsigned binding, const Texture* target) {
     Prepare();
-    if (binding == GL_DRAW_FRAMEBUFFER) drawTarget = target;
     if (!target) {
         glBindFramebuffer(binding, 0);
         return ScreenSize();
@@ -482,7 +315,6 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
     using Role = Shader::Uniform::Role;
     const auto values = look.material->ValuesFor(shader);
     int unit = 0;
-    mixing.assign(1, !drawTarget ? 0 : drawTarget->storedInScreenOrder ? 2 : 1);
     for (size_t i = 0; i < shader.uniforms.size(); ++i) {
         const auto& [name, type, fallback, location, role] = shader.uniforms[i];
         const Material::Value* value = values[i];
@@ -500,23 +332,12 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
                 const Texture* texture = value ? value->texture.get() : nullptr;
                 if (look.texture && role == Role::MainTex) texture = look.texture;
                 glActiveTexture(GL_TEXTURE0 + unit);
-                const Texture& bound = texture ? *texture : PlainTexture(fallback);
-                bound.Bind(context);
-                // An untinted stand-in reads as the shader that it stands in for.
-                const bool nearest =
-                    readying ? ((*readying)[unit + 1] & kReadNearest) != 0 : look.material->GetShader().nearest;
-                glBindSampler(unit, nearest ? nearestSampler : 0);
+                (texture ? *texture : PlainTexture(fallback)).Bind(context);
+                glBindSampler(unit, look.material->GetShader().nearest ? nearestSampler : 0);
                 glUniform1i(location, unit++);
-                const int layout = bound.whiteCoverage ? 1 : bound.storedInScreenOrder ? 2 : 0;
-                mixing += static_cast<char>(
-                    layout | static_cast<int>(bound.filter) << 2 | (bound.repeats ? kRepeats : 0) |
-                    (IsPowerOfTwo(bound.size.x) ? kWidePowerOfTwo : 0) |
-                    (IsPowerOfTwo(bound.size.y) ? kHighPowerOfTwo : 0) | (nearest ? kReadNearest : 0));
             }
         }
     }
-    // A shader drawn with alone is the game's own to the renderer's cache, but not to the list.
-    if (!drawingAlone) Meet(&shader, mixing);
 }
 
 void Graphics::Use(Shader& shader) {

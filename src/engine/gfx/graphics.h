@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <glm/mat4x4.hpp>
-#include <set>
 #include <span>
 
 #include "engine/device/platform.h"
@@ -28,16 +26,10 @@ public:
     MaterialPtr CreateMaterial(std::string_view shader, std::string name = "");
     /// One for everyone who sets no parameters on it, so that their triangles can be drawn together.
     MaterialPtr SharedMaterial(const std::string& shader);
-    /// Readies a frame's share of what is left to compile, so that none is left in the middle of play and the first
-    /// frame waits only for its own: the renderer's code for each mix of shader, target and pictures that the shaders'
-    /// "variants.txt" lists, then each shader that nothing has drawn with yet, but those marked late, which link where
-    /// first drawn. False once everything is. Throws ContentError when a shader does not compile.
+    /// Compiles one shader that nothing has drawn with yet, so that none is left to compile in the middle of play
+    /// and the first frame waits only for its own, but those marked late. False once every one is. Throws ContentError
+    /// when it does not compile.
     bool CompileNext();
-    /// What is left to ready waits for a second of frames, for a scene that has just come in.
-    void PutOffReadying();
-    /// Each mix of shader, target and pictures drawn with, and each kind of picture read back, since the start, in the
-    /// order first met, as lines of "variants.txt".
-    std::vector<std::string> MetVariants() const;
     /// The renderer compiles code of its own for each new mix of shader, pictures and target, which a scene meets in
     /// its first frames. Between those compiles its compiler's code need not stay in memory: this gives it back, to
     /// be read again from the file's cache when next run. Called at each change of scene, when the last scene's
@@ -119,35 +111,6 @@ private:
     /// Makes it the program in use, compiling it first if need be.
     void Use(Shader& shader);
     const Texture& PlainTexture(Vec4 color);
-
-    /// A mix that the renderer compiles code of its own for: a shader (null for reading pictures back), then a byte
-    /// for the target and one for each of the shader's pictures, in the order of its parameters.
-    using Variant = std::pair<const Shader*, std::string>;
-    void Meet(const Shader* shader, const std::string& mix);
-    std::string Describe(const Variant& variant) const;
-    /// Throws ContentError, naming the file, for a line that names no shader or holds a word not known here.
-    Variant Parse(const std::string& line, const std::string& file);
-    /// Draws nothing with the mix, but for the renderer to compile it, with small pictures of the same kinds.
-    void DrawNothing(Shader& shader, const std::string& mix);
-    const TexturePtr& StandIn(char kind, bool target);
-    /// Null for the screen.
-    Texture* TargetStandIn(char target);
-
-    /// Of the target aimed at: null for the screen.
-    const Texture* drawTarget = nullptr;
-    std::string mixing;
-    Variant lastMet;
-    std::set<Variant> met;
-    std::vector<Variant> metInOrder;
-    std::vector<Variant> listed;
-    /// How many of the listed mixes were drawn with a shader alone and with the game's own, and when the last alone.
-    size_t listedAlone = 0, listedDrawn = 0;
-    std::chrono::steady_clock::time_point lastAlone;
-    int64_t readyingFrom = 0;
-    std::map<std::pair<char, bool>, TexturePtr> standIns;
-    bool drawingAlone = false;
-    /// The mix being readied, while it is drawn.
-    const std::string* readying = nullptr;
 
     Platform& platform;
     const Clock& clock;

@@ -35,10 +35,6 @@ public:
     bool IsCompiled() const { return program != 0; }
     /// The program that it shares with the shaders of the same code, once one of them has been used; 0 until then.
     unsigned Program() const { return *linked; }
-    /// The same shader with a program of its own, linked when first used and deleted by `Release`.
-    Shader Alone() const;
-    /// Deletes the program of a shader that was used alone.
-    void Release();
 
     std::string name;
     Blend blend = Blend::Alpha;
@@ -81,8 +77,6 @@ private:
     /// Shared by the shaders whose code is the same, which differ only in how they blend, which texels they read or
     /// their parameters' own values, and so need one program.
     std::shared_ptr<unsigned> linked = std::make_shared<unsigned>(0);
-    /// What that program is linked from: the source of one of those shaders, the same whichever is used first.
-    std::shared_ptr<const std::string> linkedSource;
 };
 
 }  // namespace holeshot
