@@ -84,7 +84,8 @@ bool Graphics::CompileNext() {
         Use(waiting->second);
         return true;
     }
-    if (readyingThreads <= 0) return false;
+    // Without contexts of their own to compile in, the game's would compile each listed mix itself.
+    if (readyingThreads <= 0 || (readying && !readying->Active())) primed = listed.size();
     // Each mix readied is read in here too, a frame's share at a time: a mix first met in the middle of a scene
     // would bring the compiler's code back into memory with it.
     constexpr auto kShare = std::chrono::microseconds(1500);
@@ -231,6 +232,10 @@ void Graphics::StartReadying() {
         }
     }
     readying = std::make_unique<Readying>(std::move(mixes), readyingThreads);
+    if (readying->Active()) return;
+    // Each mix is compiled when first drawn, as it would be here a frame at a time.
+    readying.reset();
+    readyingThreads = 0;
 }
 
 void Graphics::Clear(Texture* target, Color color) {

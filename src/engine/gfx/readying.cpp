@@ -82,6 +82,30 @@ Readying::Readying(std::vector<ReadyMix> list, int count)
     }
     const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
     if (!eglChooseConfig(shown, wanted, &chosen, 1, &found) || found != 1) return;
+    // Its pictures are of the screen's kind, for the mixes drawn on the screen.
+    EGLint surfaces = 0;
+    eglGetConfigAttrib(shown, chosen, EGL_SURFACE_TYPE, &surfaces);
+    if (!(surfaces & EGL_PBUFFER_BIT)) {
+        EGLint red = 8, green = 8, blue = 8, alpha = 0;
+        eglGetConfigAttrib(shown, chosen, EGL_RED_SIZE, &red);
+        eglGetConfigAttrib(shown, chosen, EGL_GREEN_SIZE, &green);
+        eglGetConfigAttrib(shown, chosen, EGL_BLUE_SIZE, &blue);
+        eglGetConfigAttrib(shown, chosen, EGL_ALPHA_SIZE, &alpha);
+        const EGLint alike[] = {EGL_SURFACE_TYPE,
+                                EGL_PBUFFER_BIT,
+                                EGL_RENDERABLE_TYPE,
+                                EGL_OPENGL_ES3_BIT,
+                                EGL_RED_SIZE,
+                                red,
+                                EGL_GREEN_SIZE,
+                                green,
+                                EGL_BLUE_SIZE,
+                                blue,
+                                EGL_ALPHA_SIZE,
+                                alpha,
+                                EGL_NONE};
+        if (!eglChooseConfig(shown, alike, &chosen, 1, &found) || found != 1) return;
+    }
     display = shown;
     config = chosen;
     threadCount = count;
@@ -142,6 +166,7 @@ void Readying::Run(size_t thread) {
         glDisable(GL_DITHER);
     }
     // Without a context of its own each mix is only marked, and the game's programs compile it as they draw.
+    if (!made) failed = true;
     for (size_t index; !stopping && static_cast<int>(thread) < allowed && Take(index);) {
         if (made) Draw(mixes[index]);
         const std::lock_guard lock(mutex);

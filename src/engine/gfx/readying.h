@@ -48,6 +48,9 @@ public:
     /// Lets only so many threads go on, once the mixes they are drawing are done; the others let go of their contexts.
     void Narrow(int threads) { allowed = threads; }
     bool Done() const { return finished == threadCount; }
+    /// False without a context to share a display with, or once a thread could not make its own: what it marks
+    /// readied then was not.
+    bool Active() const { return display != nullptr && !failed; }
     bool IsReadied(size_t index);
 
 private:
@@ -69,6 +72,7 @@ private:
     std::atomic<int> allowed = 0;
     std::atomic<bool> stopping = false;
     std::atomic<int> finished = 0;
+    std::atomic<bool> failed = false;
     int threadCount = 0;
     std::mutex mutex;
     std::condition_variable readied;
