@@ -9,18 +9,12 @@
 #include "engine/base/data_node.h"
 #include "engine/base/files.h"
 #include "engine/device/code_pages.h"
+#include "engine/gfx/gl_state.h"
 
 namespace holeshot {
 namespace {
 
 constexpr Pixel kUntinted{255, 255, 255, 255};
-
-void SetBlend(Blend blend) {
-    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
-    glEnable(GL_BLEND);
-    const GLenum kept = blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-    glBlendFuncSeparate(blend == Blend::Premultiplied ? GL_ONE : GL_SRC_ALPHA, kept, GL_ONE, kept);
-}
 
 void SetClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
@@ -36,11 +30,6 @@ constexpr std::string_view kTargets[] = {"screen", "rgba", "bgra"};
 constexpr std::string_view kRead = "read";
 
 bool IsPowerOfTwo(int size) { return size > 0 && std::has_single_bit(static_cast<unsigned>(size)); }
-
-void DescribeVertex(GLuint index, GLint count, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
-}
 
 }  // namespace
 
@@ -448,9 +437,7 @@ void Graphics::Prepare() {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glSamplerParameteri(nearestSampler, axis, GL_CLAMP_TO_EDGE);
     }
-    DescribeVertex(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DescribeVertex(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeVertex(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeVertices();
     glDisable(GL_DITHER);
     StartReadying();
 }

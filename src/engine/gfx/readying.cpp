@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/base/log.h"
+#include "engine/gfx/gl_state.h"
 #include "engine/gfx/mesh.h"
 
 namespace holeshot {
@@ -52,18 +53,6 @@ GLuint StandIn(int kind) {
         glTexParameteri(GL_TEXTURE_2D, axis, kind & mix::kRepeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     return texture;
-}
-
-void SetBlend(Blend blend) {
-    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
-    glEnable(GL_BLEND);
-    const GLenum kept = blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-    glBlendFuncSeparate(blend == Blend::Premultiplied ? GL_ONE : GL_SRC_ALPHA, kept, GL_ONE, kept);
-}
-
-void DescribeVertex(GLuint index, GLint count, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
 }  // namespace
@@ -160,9 +149,7 @@ void Readying::Run(size_t thread) {
         glGenBuffers(1, &vertexBuffer);
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        DescribeVertex(0, 3, GL_FLOAT, offsetof(Vertex, position));
-        DescribeVertex(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-        DescribeVertex(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        DescribeVertices();
         glDisable(GL_DITHER);
     }
     // Without a context of its own each mix is only marked, and the game's programs compile it as they draw.
