@@ -17,8 +17,9 @@ using namespace holeshot;
 void Launch() {
     SetConsoleLogLevel(LogLevel::Silent);
     const TempFolder folder;
-    const GameOptions options{
-        .engine = {.dataFolder = folder.Path()}, .lobbyUrl = "http://127.0.0.1:0", .meetAddress = {}};
+    const GameOptions options{.engine = {.dataFolder = folder.Path(), .readyingThreads = kReadyingThreads},
+                              .lobbyUrl = "http://127.0.0.1:0",
+                              .meetAddress = {}};
     std::optional<Game> game;
     const double made = bench::Milliseconds([&] { game.emplace(options, OpenHeadless(options.size)); });
     Engine& engine = game->engine;

@@ -42,8 +42,9 @@ bool Report(const char* what, double before, double after) {
 int Measure(bool fill) {
     SetConsoleLogLevel(LogLevel::Silent);
     const TempFolder folder;
-    const GameOptions game{
-        .engine = {.dataFolder = folder.Path()}, .lobbyUrl = "http://127.0.0.1:0", .meetAddress = {}};
+    const GameOptions game{.engine = {.dataFolder = folder.Path(), .readyingThreads = kReadyingThreads},
+                           .lobbyUrl = "http://127.0.0.1:0",
+                           .meetAddress = {}};
     playtest::Session session({.game = game});
     const auto frames = [&](int count, int perDraw) {
         for (int frame = 0; frame < count; ++frame) {

@@ -4,6 +4,6 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 
-foreach(library sdl2 glesv2 bullet openal freetype2 libpng libevent libevent_pthreads libcurl libenet cairo)
+foreach(library sdl2 glesv2 egl bullet openal freetype2 libpng libevent libevent_pthreads libcurl libenet cairo)
     pkg_check_modules(${library} REQUIRED IMPORTED_TARGET GLOBAL ${library})
 endforeach()

@@ -35,7 +35,7 @@ endfunction()
 # holeshot_device_free(target...): stops the configuration when a target links, however indirectly, the engine's device
 # side or a device library.
 function(holeshot_device_free)
-    set(device "^(engine|PkgConfig::(sdl2|glesv2|bullet|openal|freetype2|libcurl|libenet))$")
+    set(device "^(engine|PkgConfig::(sdl2|glesv2|egl|bullet|openal|freetype2|libcurl|libenet))$")
     foreach(target ${ARGN})
         set(seen "")
         set(queue ${target})

@@ -9,6 +9,10 @@ class App;
 
 namespace holeshot {
 
+/// The game compiles the renderer's code for its scenes on two threads beside its own: the title's mixes in half the
+/// time, without the memory of more compiles at once.
+constexpr int kReadyingThreads = 4;
+
 struct GameOptions {
     EngineOptions engine;
     Vec2i size{1280, 720};

@@ -14,6 +14,7 @@ void Play(GameOptions options) {
     if (options.engine.dataFolder.empty()) options.engine.dataFolder = DefaultDataFolder();
     options.engine.seed = std::random_device()();
     options.engine.audio = AudioOutput::Device;
+    options.engine.readyingThreads = kReadyingThreads;
     // Leaving by Ctrl-C waits for pending saves too.
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
 

@@ -34,6 +34,7 @@ Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
     // does a frame's worth of free space at its top.
     mallopt(M_MMAP_THRESHOLD, 100 << 10);
     mallopt(M_TRIM_THRESHOLD, 2 << 20);
+    graphics.ReadyInBackground(options.readyingThreads);
 }
 
 Engine::~Engine() { Quit(); }

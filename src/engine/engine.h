@@ -36,6 +36,9 @@ struct EngineOptions {
     bool lockstep = false;
     AudioOutput audio = AudioOutput::None;
     DeviceKind device = DeviceKind::Android;
+    /// Threads that compile the renderer's code for what the scenes draw with, from the start, while the game goes
+    /// on; none leaves each to compile when first drawn.
+    int readyingThreads = 0;
 };
 
 /// Where the main thread's time went, in milliseconds summed over `frames`.

@@ -1,4 +1,8 @@
+#include <ctime>
+#include <fmt/core.h>
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include "engine/base/data_node.h"
 #include "engine/gfx/camera.h"
@@ -620,6 +624,58 @@ TEST_F(GraphicsTest, TheCompilersCodeThatANewMixBringsBackMidSceneIsGivenBackASe
     EXPECT_LT(CompilerCodeResident(), released + (compiling - released) / 4);
     engine.graphics.Blit(*material, target.get());
     EXPECT_TRUE(engine.graphics.Read(target.get()) == Bitmap(4, 4, kGreenPixel));
+}
+
+TEST_F(GraphicsTest, AListedMixIsCompiledBesideTheGameSoItsFirstDrawCompilesNothing) {
+    // Names no earlier run used, so that the renderer's cache holds nothing for either.
+    const std::string run = std::to_string(std::random_device()()) + std::to_string(std::time(nullptr));
+    for (const char* name : {"Listed", "Unlisted"}) {
+        WriteFile(folder / (std::string(name) + ".frag"),
+                  fmt::format("#pragma name \"{}\"\n#pragma blend opaque\nuniform sampler2D _MainTex;\n"
+                              "uniform vec4 _{}{};\nvoid main() {{ fragment = texture(_MainTex, uv) + _{}{}; }}",
+                              name, name, run, name, run));
+    }
+    WriteFile(folder / "variants.txt", "# The one mix.\nListed | rgba | rgba point clamp pot pot\n");
+    engine.graphics.CompileNext();
+    Graphics graphics(*engine.platform, engine.clock, folder.Path());
+    graphics.ReadyInBackground(2);
+    while (graphics.CompileNext()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (CompilerCodeResident() == 0) GTEST_SKIP() << "this renderer has no compiler library of its own";
+
+    const auto firstDraw = [&](const char* shader, Pixel color) {
+        graphics.ReleaseCompilerCode();
+        const int64_t before = CompilerCodeResident();
+        const TexturePtr target = Texture::Create(4, 4);
+        const MaterialPtr material = graphics.CreateMaterial(shader);
+        material->SetTexture("_MainTex", Texture::Create(Bitmap(4, 4, color)));
+        graphics.Blit(*material, target.get());
+        EXPECT_TRUE(graphics.Read(target.get()) == Bitmap(4, 4, color)) << shader;
+        return CompilerCodeResident() - before;
+    };
+    // Its code is taken from the cache, which reads a small part of what a compile runs through.
+    const int64_t listed = firstDraw("Listed", kRedPixel), unlisted = firstDraw("Unlisted", kGreenPixel);
+    EXPECT_LT(listed, unlisted / 2) << listed << " KB read for the listed mix, " << unlisted << " for the other";
+    EXPECT_EQ(graphics.MetVariants(),
+              (std::vector<std::string>{"Listed | rgba | rgba point clamp pot pot", "read | rgba",
+                                        "Unlisted | rgba | rgba point clamp pot pot"}));
+}
+
+TEST_F(GraphicsTest, ABadLineOfTheListedMixesIsNamed) {
+    WriteFile(folder / "two.frag",
+              "#pragma name \"Two\"\nuniform sampler2D _A;\nuniform sampler2D _B;\n"
+              "void main() { fragment = texture(_A, uv) + texture(_B, uv) * tint; }");
+    WriteFile(folder / "variants.txt",
+              "Two | screen | rgba point clamp pot npot | coverage smooth repeat npot pot\n"
+              "Two | bgra | bgra mipmapped clamp npot npot | rgba point repeat pot pot nearest\n"
+              "read | bgra\n");
+    EXPECT_NO_THROW(Graphics(*engine.platform, engine.clock, folder.Path()));
+    for (const char* bad : {"Nobody | screen", "Two | somewhere", "Two | rgba | rgba point clamp pot", "Two",
+                            "Two | screen | rgba point clamp pot pot far"}) {
+        WriteFile(folder / "variants.txt", bad);
+        EXPECT_THAT([&] { Graphics(*engine.platform, engine.clock, folder.Path()); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("variants.txt")))
+            << bad;
+    }
 }
 
 TEST_F(GraphicsTest, ShadersCompileAndBadAssetsAreNamed) {

@@ -25,7 +25,10 @@ void Session::Frames(int count) {
 
 void Session::Restart() {
     // A real restart would not repeat the last run's draws.
-    if (game) ++options.game.engine.seed;
+    if (game) {
+        ++options.game.engine.seed;
+        metBeforeRestart = MetVariants();
+    }
     game.reset();
     game.emplace(options.game, OpenHeadless(options.game.size));
     GetEngine().show = [this] {
@@ -34,6 +37,14 @@ void Session::Restart() {
         GetEngine().graphics.CompileNext();
     };
     Frames(3);
+}
+
+std::vector<std::string> Session::MetVariants() const {
+    std::vector<std::string> lines = metBeforeRestart;
+    for (std::string& line : game->engine.graphics.MetVariants()) {
+        if (std::ranges::find(lines, line) == lines.end()) lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::vector<const Ui::Item*> Session::Controls() {

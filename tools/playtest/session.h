@@ -40,11 +40,16 @@ public:
     /// the frames' median and 99th percentile, and their mean split by what the main thread did.
     std::string TakeStats();
 
+    /// Each mix of shader, target and pictures that the renderer compiled code for, over every start, in the order
+    /// first met.
+    std::vector<std::string> MetVariants() const;
+
 private:
     SessionOptions options;
     std::optional<Game> game;
     FramePacer pacer;
     std::vector<double> frameMilliseconds;
+    std::vector<std::string> metBeforeRestart;
 };
 
 }  // namespace holeshot::playtest

@@ -31,6 +31,8 @@ class Surface {
 public:
     Surface(const char* driver, const std::string& title, Vec2i size, Uint32 flags) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        // On X11 as everywhere else, so that the renderer's code can be readied in contexts beside the game's.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_VideoInit(driver) != 0) FailDisplay(SDL_GetError());
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -3,22 +3,18 @@
 #include <GLES3/gl3.h>
 #include <bit>
 #include <fmt/core.h>
+#include <sstream>
 #include <utility>
 
 #include "engine/base/data_node.h"
+#include "engine/base/files.h"
 #include "engine/device/code_pages.h"
+#include "engine/gfx/gl_state.h"
 
 namespace holeshot {
 namespace {
 
 constexpr Pixel kUntinted{255, 255, 255, 255};
-
-void SetBlend(Blend blend) {
-    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
-    glEnable(GL_BLEND);
-    const GLenum kept = blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-    glBlendFuncSeparate(blend == Blend::Premultiplied ? GL_ONE : GL_SRC_ALPHA, kept, GL_ONE, kept);
-}
 
 void SetClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
@@ -27,15 +23,33 @@ void SetClip(const std::optional<Rect>& clip) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
-void DescribeVertex(GLuint index, GLint count, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
-}
+// The words of "variants.txt" for each kind of picture and target.
+constexpr std::string_view kLayouts[] = {"rgba", "coverage", "bgra"};
+constexpr std::string_view kFilters[] = {"point", "smooth", "mipmapped"};
+constexpr std::string_view kTargets[] = {"screen", "rgba", "bgra"};
+constexpr std::string_view kRead = "read";
+
+bool IsPowerOfTwo(int size) { return size > 0 && std::has_single_bit(static_cast<unsigned>(size)); }
 
 }  // namespace
 
 Graphics::Graphics(Platform& platform, const Clock& clock, const std::string& shaderFolder)
-    : platform(platform), clock(clock), shaders(Shader::LoadFolder(shaderFolder)) {}
+    : platform(platform), clock(clock), shaders(Shader::LoadFolder(shaderFolder)) {
+    const std::string file = shaderFolder + "/variants.txt";
+    if (!FileExists(file)) return;
+    std::istringstream lines(ReadFile(file));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        listed.push_back(Parse(line, file));
+        listedAt.try_emplace(listed.back(), listed.size() - 1);
+    }
+}
+
+Graphics::~Graphics() = default;
+
+char Graphics::TargetKind(const Texture* target) {
+    return !target ? mix::kScreen : target->storedInScreenOrder ? mix::kBgraTarget : mix::kRgbaTarget;
+}
 
 MaterialPtr Graphics::CreateMaterial(std::string_view shader, std::string name) {
     const auto found = shaders.find(shader);
@@ -51,11 +65,166 @@ MaterialPtr Graphics::SharedMaterial(const std::string& shader) {
 
 bool Graphics::CompileNext() {
     Prepare();
+    // Past the first frame, one thread readies the rest, with the memory of one compile at a time.
+    if (readying) readying->Narrow(1);
     const auto waiting = std::ranges::find_if(
         shaders, [](const auto& named) { return !named.second.IsCompiled() && !named.second.late; });
-    if (waiting == shaders.end()) return false;
-    Use(waiting->second);
-    return true;
+    if (waiting != shaders.end()) {
+        Use(waiting->second);
+        return true;
+    }
+    // Without contexts of their own to compile in, the game's would compile each listed mix itself.
+    if (readyingThreads <= 0 || (readying && !readying->Active())) primed = listed.size();
+    // Each mix readied is read in here too, a frame's share at a time: a mix first met in the middle of a scene
+    // would bring the compiler's code back into memory with it.
+    constexpr auto kShare = std::chrono::microseconds(1500);
+    const auto start = std::chrono::steady_clock::now();
+    for (const size_t first = primed; primed < listed.size();) {
+        if (primed > first && std::chrono::steady_clock::now() - start > kShare) return true;
+        if (readying && !readying->IsReadied(primed)) return true;
+        Prime(listed[primed++]);
+        compiledInFrame = Now().frame;
+    }
+    if (readying) {
+        if (!readying->Done()) return true;
+        // Its contexts are gone, with all that their compiles left.
+        readying.reset();
+    }
+    standIns.clear();
+    return false;
+}
+
+std::vector<std::string> Graphics::MetVariants() const {
+    std::vector<std::string> lines;
+    for (const Variant& variant : metInOrder) lines.push_back(Describe(variant));
+    return lines;
+}
+
+void Graphics::Meet(const Shader* shader, const std::string& mix) {
+    if (lastMet.first == shader && lastMet.second == mix) return;
+    lastMet = {shader, mix};
+    if (!met.insert(lastMet).second) return;
+    metInOrder.push_back(lastMet);
+    if (!readying) return;
+    if (const auto found = listedAt.find(lastMet); found != listedAt.end()) readying->WaitFor(found->second);
+}
+
+std::string Graphics::Describe(const Variant& variant) const {
+    const auto& [shader, kinds] = variant;
+    std::string line = fmt::format("{} | {}", shader ? std::string_view(shader->name) : kRead,
+                                   kTargets[static_cast<size_t>(kinds[0])]);
+    for (const char kind : std::string_view(kinds).substr(1)) {
+        line += fmt::format(" | {} {} {} {} {}{}", kLayouts[kind & 3], kFilters[(kind >> mix::kFilterShift) & 3],
+                            kind & mix::kRepeats ? "repeat" : "clamp", kind & mix::kWidePowerOfTwo ? "pot" : "npot",
+                            kind & mix::kHighPowerOfTwo ? "pot" : "npot", kind & mix::kReadNearest ? " nearest" : "");
+    }
+    return line;
+}
+
+Graphics::Variant Graphics::Parse(const std::string& line, const std::string& file) {
+    std::vector<std::string> fields;
+    for (size_t at = 0; at <= line.size();) {
+        const size_t bar = std::min(line.find(" | ", at), line.size());
+        fields.push_back(line.substr(at, bar - at));
+        at = bar + 3;
+    }
+    const auto fail = [&](std::string_view what) {
+        return ContentError(fmt::format("{}: \"{}\" in \"{}\" is not known here", file, what, line));
+    };
+    const auto index = [&](std::span<const std::string_view> names, std::string_view word) {
+        const auto found = std::ranges::find(names, word);
+        if (found == names.end()) throw fail(word);
+        return static_cast<int>(found - names.begin());
+    };
+    if (fields.size() < 2) throw fail(line);
+    Variant variant;
+    if (fields[0] != kRead) {
+        const auto found = shaders.find(fields[0]);
+        if (found == shaders.end()) throw fail(fields[0]);
+        variant.first = &found->second;
+    }
+    variant.second += static_cast<char>(index(kTargets, fields[1]));
+    for (size_t i = 2; i < fields.size(); ++i) {
+        std::istringstream words(fields[i]);
+        std::string layout, filter, wrap, wide, high, read;
+        words >> layout >> filter >> wrap >> wide >> high >> read;
+        if (wrap != "clamp" && wrap != "repeat") throw fail(wrap);
+        if (!read.empty() && read != "nearest") throw fail(read);
+        for (const std::string& side : {wide, high}) {
+            if (side != "pot" && side != "npot") throw fail(side);
+        }
+        variant.second +=
+            static_cast<char>(index(kLayouts, layout) | index(kFilters, filter) << mix::kFilterShift |
+                              (wrap == "repeat" ? mix::kRepeats : 0) | (wide == "pot" ? mix::kWidePowerOfTwo : 0) |
+                              (high == "pot" ? mix::kHighPowerOfTwo : 0) | (read.empty() ? 0 : mix::kReadNearest));
+    }
+    return variant;
+}
+
+const TexturePtr& Graphics::StandIn(char kind, bool target) {
+    TexturePtr& standIn = standIns[{kind, target}];
+    if (standIn) return standIn;
+    // Big enough for a mipmapped picture to have levels below its own.
+    const Vec2i size(kind & mix::kWidePowerOfTwo ? 4 : 6, kind & mix::kHighPowerOfTwo ? 4 : 6);
+    standIn = Texture::Create(Bitmap(size.x, size.y));
+    standIn->whiteCoverage = (kind & 3) == mix::kCoverage;
+    standIn->screenOrder = (kind & 3) == mix::kBgra;
+    standIn->filter = static_cast<Texture::Filter>((kind >> mix::kFilterShift) & 3);
+    standIn->repeats = kind & mix::kRepeats;
+    return standIn;
+}
+
+Texture* Graphics::TargetStandIn(char target) {
+    if (target == mix::kScreen) return nullptr;
+    const int layout = target == mix::kBgraTarget ? mix::kBgra : mix::kRgba;
+    return StandIn(static_cast<char>(layout | mix::kWidePowerOfTwo | mix::kHighPowerOfTwo), true).get();
+}
+
+void Graphics::Prime(const Variant& variant) {
+    const auto& [listedShader, kinds] = variant;
+    if (!listedShader) {
+        Read(TargetStandIn(kinds[0]));
+        return;
+    }
+    Shader& shader = const_cast<Shader&>(*listedShader);
+    CopyUnwrapped();
+    Use(shader);
+    Material material(shader, "");
+    size_t picture = 1;
+    for (const Shader::Uniform& uniform : shader.uniforms) {
+        if (uniform.type != Shader::Uniform::Type::Texture || picture >= kinds.size()) continue;
+        material.SetTexture(uniform.name, StandIn(static_cast<char>(kinds[picture++] & ~mix::kReadNearest), false));
+    }
+    DrawList list;
+    // Three times the same point, which fills no pixel.
+    Vertex point;
+    point.color = {0, 0, 0, 0};
+    list.With({&material}).vertices.assign(3, point);
+    Attach(GL_DRAW_FRAMEBUFFER, TargetStandIn(kinds[0]));
+    priming = &kinds;
+    Submit(list, glm::mat4(1), {Vec2(0), Vec2(1)}, 0, SIZE_MAX);
+    priming = nullptr;
+}
+
+void Graphics::StartReadying() {
+    if (readyingThreads <= 0 || listed.empty()) return;
+    std::vector<ReadyMix> mixes;
+    for (const auto& [shader, kinds] : listed) {
+        ReadyMix& mix = mixes.emplace_back();
+        mix.kinds = kinds;
+        if (!shader) continue;
+        mix.vertex = Shader::VertexSource();
+        mix.fragment = shader->FragmentSource();
+        mix.blend = shader->blend;
+        for (const Shader::Uniform& uniform : shader->uniforms) {
+            if (uniform.type == Shader::Uniform::Type::Texture) mix.pictures.push_back(uniform.name);
+        }
+    }
+    readying = std::make_unique<Readying>(std::move(mixes), readyingThreads);
+    if (readying->Active()) return;
+    // Each mix is compiled when first drawn, as it would be here a frame at a time.
+    readying.reset();
+    readyingThreads = 0;
 }
 
 void Graphics::Clear(Texture* target, Color color) {
@@ -110,6 +279,7 @@ void Graphics::DrawCover(const Texture& source, Texture* target) {
 Bitmap Graphics::Read(const Texture* source) {
     CopyUnwrapped();
     const Vec2i size = Aim(GL_READ_FRAMEBUFFER, source);
+    Meet(nullptr, std::string(1, TargetKind(source)));
     Bitmap pixels(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
     if (source) return pixels;
@@ -267,10 +437,9 @@ void Graphics::Prepare() {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glSamplerParameteri(nearestSampler, axis, GL_CLAMP_TO_EDGE);
     }
-    DescribeVertex(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DescribeVertex(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeVertex(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeVertices();
     glDisable(GL_DITHER);
+    StartReadying();
 }
 
 Vec2i Graphics::Aim(unsigned binding, const Texture* target) {
@@ -280,6 +449,7 @@ Vec2i Graphics::Aim(unsigned binding, const Texture* target) {
 
 Vec2i Graphics::Attach(unsigned binding, const Texture* target) {
     Prepare();
+    if (binding == GL_DRAW_FRAMEBUFFER) drawTarget = target;
     if (!target) {
         glBindFramebuffer(binding, 0);
         return ScreenSize();
@@ -315,6 +485,7 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
     using Role = Shader::Uniform::Role;
     const auto values = look.material->ValuesFor(shader);
     int unit = 0;
+    mixing.assign(1, TargetKind(drawTarget));
     for (size_t i = 0; i < shader.uniforms.size(); ++i) {
         const auto& [name, type, fallback, location, role] = shader.uniforms[i];
         const Material::Value* value = values[i];
@@ -332,12 +503,25 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
                 const Texture* texture = value ? value->texture.get() : nullptr;
                 if (look.texture && role == Role::MainTex) texture = look.texture;
                 glActiveTexture(GL_TEXTURE0 + unit);
-                (texture ? *texture : PlainTexture(fallback)).Bind(context);
-                glBindSampler(unit, look.material->GetShader().nearest ? nearestSampler : 0);
+                const Texture& bound = texture ? *texture : PlainTexture(fallback);
+                bound.Bind(context);
+                // A stand-in reads its pictures as the mix it stands in for.
+                const bool nearest = priming ? unit + 1 < static_cast<int>(priming->size()) &&
+                                                   ((*priming)[unit + 1] & mix::kReadNearest) != 0
+                                             : look.material->GetShader().nearest;
+                glBindSampler(unit, nearest ? nearestSampler : 0);
                 glUniform1i(location, unit++);
+                const int layout = bound.whiteCoverage         ? mix::kCoverage
+                                   : bound.storedInScreenOrder ? mix::kBgra
+                                                               : mix::kRgba;
+                mixing += static_cast<char>(
+                    layout | static_cast<int>(bound.filter) << mix::kFilterShift | (bound.repeats ? mix::kRepeats : 0) |
+                    (IsPowerOfTwo(bound.size.x) ? mix::kWidePowerOfTwo : 0) |
+                    (IsPowerOfTwo(bound.size.y) ? mix::kHighPowerOfTwo : 0) | (nearest ? mix::kReadNearest : 0));
             }
         }
     }
+    Meet(&shader, mixing);
 }
 
 void Graphics::Use(Shader& shader) {

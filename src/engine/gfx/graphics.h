@@ -1,10 +1,13 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <memory>
+#include <set>
 #include <span>
 
 #include "engine/device/platform.h"
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/readying.h"
 #include "engine/gfx/shader.h"
 #include "engine/scene/clock.h"
 
@@ -20,16 +23,26 @@ public:
     /// the far layers of a place; light, glows and the pools and beams of lamps.
     static constexpr int kMinorDetail = 1, kFarLayers = 2, kLight = 2;
 
+    /// Reads the shaders, and the mixes of shader, target and pictures that the scenes draw with from the folder's
+    /// "variants.txt" if it has one. Throws ContentError, naming the file, for a line that it cannot read.
     Graphics(Platform& platform, const Clock& clock, const std::string& shaderFolder);
+    ~Graphics();
 
     /// Throws ContentError for an unknown shader.
     MaterialPtr CreateMaterial(std::string_view shader, std::string name = "");
     /// One for everyone who sets no parameters on it, so that their triangles can be drawn together.
     MaterialPtr SharedMaterial(const std::string& shader);
     /// Compiles one shader that nothing has drawn with yet, so that none is left to compile in the middle of play
-    /// and the first frame waits only for its own, but those marked late. False once every one is. Throws ContentError
-    /// when it does not compile.
+    /// and the first frame waits only for its own, but those marked late. False once every one is, and the mixes are
+    /// ready. Throws ContentError when it does not compile.
     bool CompileNext();
+    /// From the moment there is a context, the renderer's code for each listed mix is compiled on threads of their
+    /// own, in the order listed, and kept in its cache; a draw with a listed mix waits until its code is there. So
+    /// the title's mixes, listed first, compile side by side, and no scene compiles in the middle of play.
+    void ReadyInBackground(int threads) { readyingThreads = threads; }
+    /// Each mix of shader, target and pictures drawn with, and each kind of picture read back, since the start, in the
+    /// order first met, as lines of "variants.txt".
+    std::vector<std::string> MetVariants() const;
     /// The renderer compiles code of its own for each new mix of shader, pictures and target, which a scene meets in
     /// its first frames. Between those compiles its compiler's code need not stay in memory: this gives it back, to
     /// be read again from the file's cache when next run. Called at each change of scene, when the last scene's
@@ -112,6 +125,23 @@ private:
     void Use(Shader& shader);
     const Texture& PlainTexture(Vec4 color);
 
+    /// A mix that the renderer compiles code of its own for: a shader (null for reading pictures back), then a byte
+    /// for the target and one for each of the shader's pictures, in the order of its parameters.
+    using Variant = std::pair<const Shader*, std::string>;
+    /// Notes the mix, and waits for its code if it is being readied.
+    void Meet(const Shader* shader, const std::string& mix);
+    std::string Describe(const Variant& variant) const;
+    /// Throws ContentError, naming the file, for a line that names no shader or holds a word not known here.
+    Variant Parse(const std::string& line, const std::string& file);
+    void StartReadying();
+    /// Draws nothing with the mix, but for the renderer to ready its code for it in this context too, with small
+    /// pictures of the same kinds: what the cache holds is read in, and the set-up code that it never keeps compiled.
+    void Prime(const Variant& variant);
+    const TexturePtr& StandIn(char kind, bool target);
+    /// Null for the screen.
+    Texture* TargetStandIn(char target);
+    static char TargetKind(const Texture* target);
+
     Platform& platform;
     const Clock& clock;
     std::map<std::string, Shader, std::less<>> shaders;
@@ -148,6 +178,21 @@ private:
     std::optional<Moment> moment;
     float renderScale = 1;
     int qualityLevel = kHighestQuality;
+
+    /// Of the target aimed at: null for the screen.
+    const Texture* drawTarget = nullptr;
+    std::string mixing;
+    Variant lastMet;
+    std::set<Variant> met;
+    std::vector<Variant> metInOrder;
+    std::vector<Variant> listed;
+    std::map<Variant, size_t> listedAt;
+    int readyingThreads = 0;
+    std::unique_ptr<Readying> readying;
+    /// How many of the listed mixes this context has drawn, and the one being drawn.
+    size_t primed = 0;
+    const std::string* priming = nullptr;
+    std::map<std::pair<char, bool>, TexturePtr> standIns;
 };
 
 }  // namespace holeshot

@@ -125,16 +125,21 @@ std::map<std::string, Shader, std::less<>> Shader::LoadFolder(const std::string&
         Shader shader;
         shader.file = folder + "/" + fileName;
         shader.Append(folder, fileName);
+        shader.linkedSource = std::make_shared<const std::string>(kFragmentPrelude + shader.source);
         shader.readsWorld = NamesWord(shader.source, "world");
         shader.CheckKeepable();
         if (shader.name.empty() || !shaders.try_emplace(shader.name, shader).second) {
             throw ContentError(shader.file + " needs a name of its own");
         }
     }
-    std::map<std::string, std::shared_ptr<unsigned>> programs;
+    std::map<std::string, const Shader*> programs;
     for (auto& [name, shader] : shaders) {
-        if (const auto [same, isNew] = programs.try_emplace(CodeOf(shader.source), shader.linked); !isNew)
-            shader.linked = same->second;
+        const auto [same, isNew] = programs.try_emplace(CodeOf(shader.source), &shader);
+        if (isNew) continue;
+        shader.linked = same->second->linked;
+        // The renderer keys what it compiles by the source too, comments and all: a program linked from another
+        // shader's source would look for it where the shader used alone did not put it.
+        shader.linkedSource = same->second->linkedSource;
     }
     for (auto& [name, shader] : shaders) {
         if (shader.keptShownByName.empty()) continue;
@@ -161,7 +166,7 @@ void Shader::Use() {
     if (*linked == 0) {
         const GLuint linking = glCreateProgram();
         Attach(linking, GL_VERTEX_SHADER, kVertexSource, file);
-        Attach(linking, GL_FRAGMENT_SHADER, kFragmentPrelude + source, file);
+        Attach(linking, GL_FRAGMENT_SHADER, *linkedSource, file);
         glLinkProgram(linking);
         GLint status = 0;
         glGetProgramiv(linking, GL_LINK_STATUS, &status);
@@ -176,6 +181,8 @@ void Shader::Use() {
     for (Uniform& uniform : uniforms) uniform.location = glGetUniformLocation(program, uniform.name.c_str());
     std::erase_if(uniforms, [](const Uniform& uniform) { return uniform.location < 0; });
 }
+
+const char* Shader::VertexSource() { return kVertexSource; }
 
 void Shader::Append(const std::string& folder, const std::string& fileName) {
     std::istringstream lines(ReadFile(folder + "/" + fileName));

@@ -35,6 +35,9 @@ public:
     bool IsCompiled() const { return program != 0; }
     /// The program that it shares with the shaders of the same code, once one of them has been used; 0 until then.
     unsigned Program() const { return *linked; }
+    /// What its program is linked from: the vertex stage, the same for every shader, and its own fragment stage.
+    static const char* VertexSource();
+    const std::string& FragmentSource() const { return *linkedSource; }
 
     std::string name;
     Blend blend = Blend::Alpha;
@@ -77,6 +80,8 @@ private:
     /// Shared by the shaders whose code is the same, which differ only in how they blend, which texels they read or
     /// their parameters' own values, and so need one program.
     std::shared_ptr<unsigned> linked = std::make_shared<unsigned>(0);
+    /// What that program is linked from: the source of one of those shaders, the same whichever is used first.
+    std::shared_ptr<const std::string> linkedSource;
 };
 
 }  // namespace holeshot
