@@ -431,12 +431,7 @@ void Graphics::Prepare() {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glGenSamplers(1, &nearestSampler);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glSamplerParameteri(nearestSampler, filter, GL_NEAREST);
-    }
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glSamplerParameteri(nearestSampler, axis, GL_CLAMP_TO_EDGE);
-    }
+    DescribeNearestSampler(nearestSampler);
     DescribeVertices();
     glDisable(GL_DITHER);
     StartReadying();

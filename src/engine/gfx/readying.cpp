@@ -40,18 +40,7 @@ GLuint StandIn(int kind) {
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
     }
-    if (layout == mix::kCoverage) {
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-    }
-    constexpr GLint kShrinking[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_NEAREST};
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kShrinking[filter]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == 0 ? GL_NEAREST : GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, kind & mix::kRepeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
+    DescribeTexture(layout == mix::kCoverage, filter, (kind & mix::kRepeats) != 0);
     return texture;
 }
 
@@ -206,12 +195,7 @@ void Readying::Draw(const ReadyMix& mix) {
             if (kind & mix::kReadNearest) {
                 if (!sampler) {
                     glGenSamplers(1, &sampler);
-                    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-                        glSamplerParameteri(sampler, filter, GL_NEAREST);
-                    }
-                    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-                        glSamplerParameteri(sampler, axis, GL_CLAMP_TO_EDGE);
-                    }
+                    DescribeNearestSampler(sampler);
                 }
                 glBindSampler(unit, sampler);
             } else {

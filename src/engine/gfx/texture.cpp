@@ -10,6 +10,7 @@
 
 #include "engine/base/data_node.h"
 #include "engine/base/files.h"
+#include "engine/gfx/gl_state.h"
 
 namespace holeshot {
 namespace {
@@ -228,18 +229,7 @@ unsigned Texture::Bind(const std::shared_ptr<void>& currentContext) const {
     if (isNew) {
         context = currentContext;
         glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, Width(), Height(), 0, layout.channels, GL_UNSIGNED_BYTE, nullptr);
-        if (whiteCoverage) {
-            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-            }
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-        }
-        constexpr GLint kShrinking[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST};
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kShrinking[static_cast<int>(filter)]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Point ? GL_NEAREST : GL_LINEAR);
-        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-            glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        }
+        DescribeTexture(whiteCoverage, static_cast<int>(filter), repeats);
     }
     if (patches.empty()) {
         if (isNew) CountHeldBytes();
