@@ -660,6 +660,25 @@ TEST_F(GraphicsTest, AListedMixIsCompiledBesideTheGameSoItsFirstDrawCompilesNoth
                                         "Unlisted | rgba | rgba point clamp pot pot"}));
 }
 
+TEST_F(GraphicsTest, AListedProgramIsLinkedFromWhatItsReadyingStoredNotCompiledAgainInTheGame) {
+    // A name no earlier run used, so that nothing for it is stored before its readying.
+    const std::string run = std::to_string(std::random_device()()) + std::to_string(std::time(nullptr));
+    WriteFile(folder / "fresh.frag",
+              fmt::format("#pragma name \"Fresh\"\n#pragma blend opaque\nuniform vec4 _Fresh{};\n"
+                          "void main() {{ fragment = _Fresh{} + tint; }}",
+                          run, run));
+    WriteFile(folder / "variants.txt", "Fresh | rgba\n");
+    engine.graphics.CompileNext();
+    Graphics graphics(*engine.platform, engine.clock, folder.Path());
+    graphics.ReadyInBackground(1);
+    const MaterialPtr material = graphics.CreateMaterial("Fresh");
+    // Its readying takes a compile; linked at once, the game's thread would compile it again beside it.
+    graphics.CompileNext();
+    EXPECT_EQ(material->GetShader().Program(), 0U);
+    while (graphics.CompileNext()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NE(material->GetShader().Program(), 0U);
+}
+
 TEST_F(GraphicsTest, ABadLineOfTheListedMixesIsNamed) {
     WriteFile(folder / "two.frag",
               "#pragma name \"Two\"\nuniform sampler2D _A;\nuniform sampler2D _B;\n"

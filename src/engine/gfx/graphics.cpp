@@ -42,6 +42,7 @@ Graphics::Graphics(Platform& platform, const Clock& clock, const std::string& sh
         if (line.empty() || line.starts_with('#')) continue;
         listed.push_back(Parse(line, file));
         listedAt.try_emplace(listed.back(), listed.size() - 1);
+        if (listed.back().first) firstListed.try_emplace(&listed.back().first->FragmentSource(), listed.size() - 1);
     }
 }
 
@@ -67,10 +68,12 @@ bool Graphics::CompileNext() {
     Prepare();
     // Past the first frame, one thread readies the rest, with the memory of one compile at a time.
     if (readying) readying->Narrow(1);
-    const auto waiting = std::ranges::find_if(
-        shaders, [](const auto& named) { return !named.second.IsCompiled() && !named.second.late; });
-    if (waiting != shaders.end()) {
-        Use(waiting->second);
+    const auto isWaiting = [](const auto& named) { return !named.second.IsCompiled() && !named.second.late; };
+    // A program linked before its code is stored would be compiled here too, on the game's thread, and hold more.
+    const auto linkable =
+        std::ranges::find_if(shaders, [&](const auto& named) { return isWaiting(named) && IsStored(named.second); });
+    if (linkable != shaders.end()) {
+        Use(linkable->second);
         return true;
     }
     // Without contexts of their own to compile in, the game's would compile each listed mix itself.
@@ -89,6 +92,7 @@ bool Graphics::CompileNext() {
         if (!readying->Done()) return true;
         // Its contexts are gone, with all that their compiles left.
         readying.reset();
+        if (std::ranges::any_of(shaders, isWaiting)) return true;
     }
     standIns.clear();
     return false;
@@ -519,8 +523,19 @@ void Graphics::Apply(const DrawList::Look& look, const glm::mat4& toClip, bool u
     Meet(&shader, mixing);
 }
 
+bool Graphics::IsStored(const Shader& shader) {
+    if (!readying || shader.Program() != 0) return true;
+    const auto found = firstListed.find(&shader.FragmentSource());
+    return found == firstListed.end() || readying->IsReadied(found->second);
+}
+
 void Graphics::Use(Shader& shader) {
-    if (!shader.IsCompiled()) compiledInFrame = Now().frame;
+    if (!shader.IsCompiled()) {
+        compiledInFrame = Now().frame;
+        // Linked from what a readying thread stored, rather than compiled here a second time.
+        const auto found = firstListed.find(&shader.FragmentSource());
+        if (readying && shader.Program() == 0 && found != firstListed.end()) readying->WaitFor(found->second);
+    }
     shader.Use();
     // Shaders are compiled a few at a time, as a scene is first drawn; what the driver keeps to compile them (its
     // library of built-in functions, several MB) is let go once a second has passed without one.

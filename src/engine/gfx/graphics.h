@@ -123,6 +123,8 @@ private:
     void Apply(const DrawList::Look& look, const glm::mat4& toClip, bool untinted);
     /// Makes it the program in use, compiling it first if need be.
     void Use(Shader& shader);
+    /// Whether its program can be linked from what a readying thread compiled and stored, or has nothing to wait for.
+    bool IsStored(const Shader& shader);
     const Texture& PlainTexture(Vec4 color);
 
     /// A mix that the renderer compiles code of its own for: a shader (null for reading pictures back), then a byte
@@ -187,6 +189,8 @@ private:
     std::vector<Variant> metInOrder;
     std::vector<Variant> listed;
     std::map<Variant, size_t> listedAt;
+    /// The first listed mix of each program, by the source its shaders share.
+    std::map<const std::string*, size_t> firstListed;
     int readyingThreads = 0;
     std::unique_ptr<Readying> readying;
     /// How many of the listed mixes this context has drawn, and the one being drawn.
