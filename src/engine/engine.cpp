@@ -88,6 +88,7 @@ void Engine::RunFrame(float seconds, double wallClock) {
         StartNew();
         Call(&Component::OnLateFrame);
         for (Scene* scene : scenes.Loaded()) scene->EndFrame();
+        pictures.EndFrame();
     });
     Time(split.layout, [&] { ui.UpdateLayout(/*hiddenToo=*/false); });
     Time(split.calls, [&] { audio->Update(seconds); });

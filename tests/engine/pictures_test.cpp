@@ -33,6 +33,7 @@ protected:
     void NextFrame() {
         clock.BeginFrame(1.0f / 60, 0);
         scheduler.WakeDue();
+        pictures.EndFrame();
     }
 
     /// More than the budget holds.
@@ -126,6 +127,35 @@ TEST_P(PicturesHeldTest, APictureHeldButNotShownIsForgottenOverTheBudgetAndReadA
     const TexturePtr& first = *std::ranges::find_if(held, isForgotten);
     EXPECT_EQ(OpensToShow(first->name), 1);
     EXPECT_EQ(first->FilledRows().front(), Vec2i(0, kSide));
+}
+
+TEST_P(PicturesHeldTest, AfterAChangeOfSceneWhatTheOneBeforeShowedMakesRoomForTheNewOnesPictures) {
+    std::vector<TexturePtr> held;
+    for (int i = 0; i < kCount - 2; ++i) {
+        held.push_back(pictures.Get("walls/" + std::to_string(i)));
+        AskFor(held.back());
+    }
+    NextFrame();
+    // The scene goes on showing them all, up to its last frame.
+    for (const TexturePtr& texture : held) texture->MarkUsed();
+    const int64_t allRead = Texture::LiveBytes();
+
+    pictures.SceneChanged();
+    // The frame of the change: what is drawn in it, as an overlay that every scene shows is, stays in use.
+    held.front()->MarkUsed();
+    NextFrame();
+    EXPECT_EQ(Texture::LiveBytes(), allRead);
+    // The new scene asks for its own in its first frames, and they are looked over before they are drawn.
+    const TexturePtr own = pictures.Get("walls/" + std::to_string(kCount - 1));
+    AskFor(own);
+    NextFrame();
+    // Of the others, the budget keeps those asked for last.
+    const auto forgotten =
+        std::ranges::count_if(held, [](const TexturePtr& texture) { return !texture->HoldsPixels(); });
+    EXPECT_EQ(forgotten, std::ssize(held) - 1 - Pictures::kKeptBytes / (kSide * kSide * 4));
+    EXPECT_TRUE(held.back()->HoldsPixels());
+    EXPECT_TRUE(held.front()->HoldsPixels());
+    EXPECT_TRUE(own->HoldsPixels());
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadOrOnlySized, PicturesHeldTest, testing::Bool());

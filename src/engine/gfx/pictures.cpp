@@ -42,15 +42,21 @@ TexturePtr Pictures::Get(const std::string& key) {
     if (key.starts_with("icons/")) texture->filter = Texture::Filter::Mipmapped;
     known[key] = texture;
     Keep(key, texture);
-    // A walk through what is kept costs, so it waits for the next frame, when the scene being built holds all it asked
-    // for: what is kept then does not depend on how many pictures the scenes before it asked for.
-    if (!trimming.IsRunning()) trimming = TrimNextFrame();
+    // A walk through what is kept costs, so it waits for the frame's end, when the scene being built holds all it
+    // asked for: what is kept then does not depend on how many pictures the scenes before it asked for.
+    lookWanted = true;
     return texture;
 }
 
-Task<> Pictures::TrimNextFrame() {
-    co_await scheduler.NextFrame();
-    Trim();
+void Pictures::EndFrame() {
+    if (lookWanted && framesSinceLook > 0) Trim();
+    ++framesSinceLook;
+}
+
+void Pictures::SceneChanged() {
+    Texture::BeginUseRound();
+    lookWanted = true;
+    framesSinceLook = 0;
 }
 
 void Pictures::Keep(const std::string& key, const TexturePtr& texture) {
@@ -110,6 +116,8 @@ void Pictures::Trim() {
         entry = kept.erase(entry);
     }
     Texture::BeginUseRound();
+    lookWanted = false;
+    framesSinceLook = 0;
 }
 
 Task<std::vector<TexturePtr>> Pictures::Stream(std::string label) {

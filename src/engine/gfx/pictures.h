@@ -39,6 +39,14 @@ public:
     /// later reads nothing on the main thread.
     Task<> Prefetch(std::string label);
 
+    /// As each frame's update ends, before it is drawn: the look over what is held that the pictures asked for in it
+    /// wait for, when the scene being built holds all it asked for.
+    void EndFrame();
+    /// What the scenes before it showed no longer counts as in use. The next look, once a frame of the new scene has
+    /// been drawn, lets go of what the budget does not leave before the new pictures are uploaded, and they take its
+    /// room rather than adding to it.
+    void SceneChanged();
+
 private:
     std::string PathOf(const std::string& key) const { return folder + "/" + key + ".png"; }
     /// Makes it the newest of the kept pictures.
@@ -46,7 +54,6 @@ private:
     /// Beyond what the budgets leave, lets go of the oldest that only this holds, and of the pixels of those that are
     /// held but were not shown since the last look.
     void Trim();
-    Task<> TrimNextFrame();
 
     Scheduler& scheduler;
     Worker& files;
@@ -61,7 +68,9 @@ private:
     std::map<std::string, std::vector<Vec2i>> filledRows;
     /// The files that a prefetch is reading.
     std::set<std::string> reading;
-    Task<> trimming;
+    bool lookWanted = false;
+    /// Since the last look or change of scene: a picture drawn each frame counts as in use once a frame was drawn.
+    int framesSinceLook = 1;
 };
 
 }  // namespace holeshot

@@ -79,6 +79,7 @@ void Scenes::Build(const std::string& name, Mode mode) {
         std::for_each(before.rbegin(), before.rend(), [&](Scene* old) {
             if (old != lasting) Remove(old);
         });
+        engine.pictures.SceneChanged();
         // The allocator keeps what the old scene freed, and the new one takes much of it again: given back, each page
         // costs a fault when it is next used. So it is given back only past a scene's worth, which keeps memory flat.
         constexpr size_t kFreeKept = 24 << 20;
