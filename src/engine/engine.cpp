@@ -9,6 +9,11 @@
 namespace holeshot {
 namespace {
 
+// One pool of memory for every thread, set before any starts. What the picture decoders and the renderer's threads
+// free is then taken again by the main thread, where pools of their own would each hold it apart, and the highest the
+// game stands at is several MB higher and varies from run to run with which thread freed what.
+[[maybe_unused]] const int kOnePool = mallopt(M_ARENA_MAX, 1);
+
 /// Adds the milliseconds that `work` takes to `total`.
 void Time(double& total, const auto& work) {
     const auto start = std::chrono::steady_clock::now();

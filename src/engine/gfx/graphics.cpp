@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <bit>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sstream>
 #include <utility>
 
@@ -90,8 +91,9 @@ bool Graphics::CompileNext() {
     }
     if (readying) {
         if (!readying->Done()) return true;
-        // Its contexts are gone, with all that their compiles left.
+        // Its contexts are gone, with all that their compiles left, and the pages that this freed go back.
         readying.reset();
+        malloc_trim(0);
         if (std::ranges::any_of(shaders, isWaiting)) return true;
     }
     standIns.clear();
