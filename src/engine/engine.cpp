@@ -9,10 +9,11 @@
 namespace holeshot {
 namespace {
 
-// One pool of memory for every thread, set before any starts. What the picture decoders and the renderer's threads
-// free is then taken again by the main thread, where pools of their own would each hold it apart, and the highest the
-// game stands at is several MB higher and varies from run to run with which thread freed what.
-[[maybe_unused]] const int kOnePool = mallopt(M_ARENA_MAX, 1);
+// The allocator gives each thread a heap of its own, and pixels decoded on one and freed on the main thread leave it
+// holding pages: a second heap, shared by the other threads, keeps about 10 MB less resident than one for each, and
+// several MB less than one for all, whose frees scatter the main thread's. Set before any thread starts, the
+// renderer's among them, since the allocator reads it once, when a thread first needs a heap.
+[[maybe_unused]] const int kTwoHeaps = mallopt(M_ARENA_MAX, 2);
 
 /// Adds the milliseconds that `work` takes to `total`.
 void Time(double& total, const auto& work) {
@@ -29,10 +30,6 @@ Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
       random(options.seed),
       audio(std::make_unique<Audio>(options.audio)),
       physics(std::make_unique<Physics>()) {
-    // The allocator gives each thread a heap of its own, and pixels decoded on one and freed on the main thread leave
-    // it holding pages: a second heap shared by every thread but the main one keeps about 10 MB less resident.
-    // Before any of those threads first allocates.
-    mallopt(M_ARENA_MAX, 2);
     // A block the size of a car's map or larger gets pages of its own, given back as it is freed. Left to itself the
     // allocator raises that threshold each time such a block is freed, and every picture let go of after that leaves
     // its pages resident in the heap. The renderer's 64 KB blocks, taken and freed each frame, stay in the heap, and so
@@ -65,8 +62,10 @@ void Engine::RunFrame(float seconds, double wallClock) {
             ui.UpdateLayout();
             graphics.ReleaseCompilerCode();
             fileBytesReleased = fileBytesSeen = ResidentFileBytes();
+            changedInFrame = clock.FrameCount();
         }
         KeepCompilerCodeOut();
+        GiveBackFreePages();
     });
     Time(split.input, [&] {
         platform->PollEvents(input);
@@ -161,6 +160,15 @@ void Engine::KeepCompilerCodeOut() {
     if (!quiet || now < fileBytesReleased + kWorthIt) return;
     graphics.ReleaseCompilerCode();
     fileBytesReleased = fileBytesSeen = ResidentFileBytes();
+}
+
+void Engine::GiveBackFreePages() {
+    // What the allocator holds free stays resident, and a long stay in one scene, such as a drive, frees and takes
+    // memory in ever new places among what it holds: it is given back every ten seconds, for about a ms. Not in a
+    // scene's first seconds, whose frames are busy with what it loads.
+    constexpr int64_t kEachFrames = 600, kSettlingFrames = 120;
+    const int64_t frame = clock.FrameCount();
+    if (frame % kEachFrames == 0 && frame - changedInFrame >= kSettlingFrames) malloc_trim(0);
 }
 
 void Engine::StartNew() {

@@ -107,6 +107,7 @@ private:
     void Call(void (Component::*method)());
     void DeliverWork();
     void KeepCompilerCodeOut();
+    void GiveBackFreePages();
     /// What Draw leaves open.
     void HandOver();
     void HandOverRest();
@@ -114,6 +115,8 @@ private:
     int64_t stepCount = 0;
     /// Of files mapped, when the compiler's code was last given back and at the last look.
     size_t fileBytesReleased = 0, fileBytesSeen = 0;
+    /// The last change of scene.
+    int64_t changedInFrame = 0;
     FrameSplit split;
     /// The frame that the interface was built in, while it waits to be handed over.
     std::optional<Graphics::Moment> open;
