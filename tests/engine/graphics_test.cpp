@@ -660,6 +660,37 @@ TEST_F(GraphicsTest, AListedMixIsCompiledBesideTheGameSoItsFirstDrawCompilesNoth
                                         "Unlisted | rgba | rgba point clamp pot pot"}));
 }
 
+TEST_F(GraphicsTest, AListedClearOfAPieceOfTheCanvasIsReadiedSoTheFirstUnwrapCompilesNothing) {
+    // The renderer clears less than a whole target by drawing, with code of its own that a kept picture's first
+    // unwrap would otherwise compile in the middle of a scene.
+    const std::string run = std::to_string(std::random_device()()) + std::to_string(std::time(nullptr));
+    WriteFile(folder / "unlisted.frag",
+              fmt::format("#pragma name \"Unlisted\"\n#pragma blend opaque\nuniform vec4 _Unlisted{};\n"
+                          "void main() {{ fragment = _Unlisted{} + tint; }}",
+                          run, run));
+    WriteFile(folder / "variants.txt", "clear | rgba\nread | rgba\n");
+    engine.graphics.CompileNext();
+    Graphics graphics(*engine.platform, engine.clock, folder.Path());
+    graphics.ReadyInBackground(1);
+    while (graphics.CompileNext()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (CompilerCodeResident() == 0) GTEST_SKIP() << "this renderer has no compiler library of its own";
+
+    const TexturePtr picture = Texture::Create(Bitmap(8, 8, kRedPixel));
+    const auto compiledFor = [&](const auto& draw) {
+        graphics.ReleaseCompilerCode();
+        const int64_t before = CompilerCodeResident();
+        draw();
+        graphics.Finish();
+        return CompilerCodeResident() - before;
+    };
+    // Nothing is drawn into it: what the unwrap leaves is the cleared piece.
+    const int64_t cleared = compiledFor([&] { graphics.Unwrap(DrawList(), picture); });
+    EXPECT_TRUE(graphics.Read(picture.get()) == Bitmap(8, 8));
+    const int64_t unlisted = compiledFor([&] { graphics.Blit(*graphics.CreateMaterial("Unlisted"), picture.get()); });
+    EXPECT_LT(cleared, unlisted / 2) << cleared << " KB read for the clear, " << unlisted << " for the unlisted mix";
+    EXPECT_THAT(graphics.MetVariants(), testing::Contains("clear | rgba"));
+}
+
 TEST_F(GraphicsTest, AListedProgramIsLinkedFromWhatItsReadyingStoredNotCompiledAgainInTheGame) {
     // A name no earlier run used, so that nothing for it is stored before its readying.
     const std::string run = std::to_string(std::random_device()()) + std::to_string(std::time(nullptr));

@@ -29,6 +29,25 @@ constexpr std::string_view kLayouts[] = {"rgba", "coverage", "bgra"};
 constexpr std::string_view kFilters[] = {"point", "smooth", "mipmapped"};
 constexpr std::string_view kTargets[] = {"screen", "rgba", "bgra"};
 constexpr std::string_view kRead = "read";
+constexpr std::string_view kClearing = "clear";
+
+/// Stands in a mix for clearing a piece of a target, which the renderer does by drawing with code of its own.
+const Shader& Clearing() {
+    static const Shader clearing = [] {
+        Shader shader;
+        shader.name = kClearing;
+        return shader;
+    }();
+    return clearing;
+}
+
+/// Clears the piece of the target bound for drawing to transparent.
+void ClearPiece(const Rect& piece) {
+    SetClip(piece);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SetClip(std::nullopt);
+}
 
 bool IsPowerOfTwo(int size) { return size > 0 && std::has_single_bit(static_cast<unsigned>(size)); }
 
@@ -43,7 +62,8 @@ Graphics::Graphics(Platform& platform, const Clock& clock, const std::string& sh
         if (line.empty() || line.starts_with('#')) continue;
         listed.push_back(Parse(line, file));
         listedAt.try_emplace(listed.back(), listed.size() - 1);
-        if (listed.back().first) firstListed.try_emplace(&listed.back().first->FragmentSource(), listed.size() - 1);
+        if (listed.back().first && listed.back().first != &Clearing())
+            firstListed.try_emplace(&listed.back().first->FragmentSource(), listed.size() - 1);
     }
 }
 
@@ -144,7 +164,9 @@ Graphics::Variant Graphics::Parse(const std::string& line, const std::string& fi
     };
     if (fields.size() < 2) throw fail(line);
     Variant variant;
-    if (fields[0] != kRead) {
+    if (fields[0] == kClearing) {
+        variant.first = &Clearing();
+    } else if (fields[0] != kRead) {
         const auto found = shaders.find(fields[0]);
         if (found == shaders.end()) throw fail(fields[0]);
         variant.first = &found->second;
@@ -192,6 +214,12 @@ void Graphics::Prime(const Variant& variant) {
         Read(TargetStandIn(kinds[0]));
         return;
     }
+    if (listedShader == &Clearing()) {
+        CopyUnwrapped();
+        Attach(GL_DRAW_FRAMEBUFFER, TargetStandIn(kinds[0]));
+        ClearPiece(Rect{Vec2(0), Vec2(1)});
+        return;
+    }
     Shader& shader = const_cast<Shader&>(*listedShader);
     CopyUnwrapped();
     Use(shader);
@@ -218,7 +246,8 @@ void Graphics::StartReadying() {
     for (const auto& [shader, kinds] : listed) {
         ReadyMix& mix = mixes.emplace_back();
         mix.kinds = kinds;
-        if (!shader) continue;
+        mix.clears = shader == &Clearing();
+        if (!shader || mix.clears) continue;
         mix.vertex = Shader::VertexSource();
         mix.fragment = shader->FragmentSource();
         mix.blend = shader->blend;
@@ -334,10 +363,8 @@ void Graphics::Unwrap(const DrawList& list, const TexturePtr& target, int layer,
     unwrapping = Rect{Vec2(nextAt), Vec2(nextAt + size)};
     Attach(GL_DRAW_FRAMEBUFFER, canvas.get());
     // Only its own piece of the canvas is copied out, so only that is cleared: a car's picture is an eighth of it.
-    SetClip(unwrapping);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SetClip(std::nullopt);
+    Meet(&Clearing(), std::string(1, TargetKind(canvas.get())));
+    ClearPiece(*unwrapping);
     if (!list.mesh.vertices.empty()) {
         keptLayer = layer;
         Submit(list, glm::mat4(1), *unwrapping, 0, SIZE_MAX);

@@ -127,8 +127,9 @@ private:
     bool IsStored(const Shader& shader);
     const Texture& PlainTexture(Vec4 color);
 
-    /// A mix that the renderer compiles code of its own for: a shader (null for reading pictures back), then a byte
-    /// for the target and one for each of the shader's pictures, in the order of its parameters.
+    /// A mix that the renderer compiles code of its own for: a shader (null for reading pictures back, and one named
+    /// "clear" for clearing a piece of a target), then a byte for the target and one for each of the shader's
+    /// pictures, in the order of its parameters.
     using Variant = std::pair<const Shader*, std::string>;
     /// Notes the mix, and waits for its code if it is being readied.
     void Meet(const Shader* shader, const std::string& mix);

@@ -170,7 +170,14 @@ void Readying::Draw(const ReadyMix& mix) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.back(), 0);
     }
     GLuint program = 0, sampler = 0;
-    if (mix.fragment.empty()) {
+    if (mix.clears) {
+        // Less than the whole target, which the renderer clears by drawing.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    } else if (mix.fragment.empty()) {
         // Reading a picture back, in the order the game reads it.
         std::vector<unsigned char> pixels(4 * 4 * 4);
         glReadPixels(0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -23,9 +23,11 @@ constexpr int kRgba = 0, kCoverage = 1, kBgra = 2;
 constexpr int kFilterShift = 2, kRepeats = 16, kWidePowerOfTwo = 32, kHighPowerOfTwo = 64, kReadNearest = 128;
 }  // namespace mix
 
-/// One mix to ready: a program's sources and how it blends, or none for reading a picture back, and its kinds.
+/// One mix to ready: a program's sources and how it blends, or none for reading a picture back or clearing a piece
+/// of it, and its kinds.
 struct ReadyMix {
     std::string vertex, fragment;
+    bool clears = false;
     Blend blend = Blend::Alpha;
     /// The shader's picture parameters, in order; those its code does not read are left out as the game leaves them.
     std::vector<std::string> pictures;
