@@ -567,20 +567,23 @@ TEST_F(GraphicsTest, AShaderFirstDrawnAfterTheCompilerWasLetGoStillDraws) {
 }
 
 /// What of the renderer's compiler's code is in memory, in KB.
-int64_t CompilerCodeResident() {
+/// In KB, of the files whose name holds `library`, or of every file.
+int64_t CodeResident(std::string_view library = {}) {
     std::ifstream maps("/proc/self/smaps");
     int64_t kilobytes = 0;
-    bool compiler = false;
+    bool code = false;
     for (std::string line; std::getline(maps, line);) {
         if (line.find('-') < line.find(' ')) {
-            // "start-end perms offset device inode path": only its code, mapped readable and executable.
-            compiler = line.find("libLLVM") != line.npos && line.find(" r-xp ") != line.npos;
-        } else if (compiler && line.starts_with("Rss:")) {
+            // "start-end perms offset device inode path": only code, mapped readable and executable from a file.
+            code = line.find(library) != line.npos && line.find(" r-xp ") != line.npos && line.find(" /") != line.npos;
+        } else if (code && line.starts_with("Rss:")) {
             kilobytes += std::stoll(line.substr(4));
         }
     }
     return kilobytes;
 }
+
+int64_t CompilerCodeResident() { return CodeResident("libLLVM"); }
 
 TEST_F(GraphicsTest, TheCompilersCodeIsGivenBackAtASceneChangeAndReadAgainToCompile) {
     const TexturePtr target = Texture::Create(4, 4);
@@ -689,6 +692,17 @@ TEST_F(GraphicsTest, AListedClearOfAPieceOfTheCanvasIsReadiedSoTheFirstUnwrapCom
     const int64_t unlisted = compiledFor([&] { graphics.Blit(*graphics.CreateMaterial("Unlisted"), picture.get()); });
     EXPECT_LT(cleared, unlisted / 2) << cleared << " KB read for the clear, " << unlisted << " for the unlisted mix";
     EXPECT_THAT(graphics.MetVariants(), testing::Contains("clear | rgba"));
+}
+
+TEST_F(GraphicsTest, OnceItsCodeIsReadiedTheCodeThatTheStartRanGoesBackToItsFiles) {
+    WriteFile(folder / "variants.txt", "read | rgba\n");
+    engine.graphics.CompileNext();
+    Graphics graphics(*engine.platform, engine.clock, folder.Path());
+    graphics.ReadyInBackground(1);
+    const int64_t before = CodeResident();
+    while (graphics.CompileNext()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // What ran since, this test's own code and the renderer's, is read back as it runs.
+    EXPECT_LT(CodeResident(), before / 2) << before << " KB of code resident before";
 }
 
 TEST_F(GraphicsTest, AListedProgramIsLinkedFromWhatItsReadyingStoredNotCompiledAgainInTheGame) {

@@ -34,6 +34,8 @@ int Release(dl_phdr_info* object, size_t, void* data) {
     auto& search = *static_cast<Search*>(data);
     if (!object->dlpi_name || !std::filesystem::path(object->dlpi_name).filename().native().starts_with(search.library))
         return 0;
+    // The kernel's own page of code, which no file holds.
+    if (std::string_view(object->dlpi_name).starts_with("linux-vdso")) return 0;
     if (RelocatesItsCode(*object)) return 0;
     const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     for (int index = 0; index < object->dlpi_phnum; ++index) {

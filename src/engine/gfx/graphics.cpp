@@ -111,9 +111,11 @@ bool Graphics::CompileNext() {
     }
     if (readying) {
         if (!readying->Done()) return true;
-        // Its contexts are gone, with all that their compiles left, and the pages that this freed go back.
+        // Its contexts are gone, with all that their compiles left, and the pages that this freed go back. The start
+        // is over too: of the code that it ran, the game's and its libraries', only what frames run comes back.
         readying.reset();
         malloc_trim(0);
+        ReleaseLibraryCode("");
         if (std::ranges::any_of(shaders, isWaiting)) return true;
     }
     standIns.clear();
