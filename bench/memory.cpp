@@ -55,10 +55,14 @@ int Measure(bool fill) {
         // The session keeps each frame's time for the next `stats`, half a MB over the drive that is the bench's own.
         session.TakeStats();
     };
+    // The start as the game goes through it, drawn while the renderer's code is readied beside it, which holds the
+    // compiler's code in memory: a new player's highest is there.
+    session.DrawEachFrame(true);
     Run(session, "tap Start\ntap Accept\nuntil Skip", "new player");
     // As the game does in its first frames: a shader first met late in the tour, such as a parked car's at the meet,
     // would otherwise be linked after the settling and count as growth.
     while (session.GetEngine().graphics.CompileNext()) session.Frames();
+    session.DrawEachFrame(false);
 
     constexpr int kFirst = static_cast<int>(SceneLoader::Scene::Scene_MainMenu);
     constexpr int kLast = static_cast<int>(SceneLoader::Scene::Scene_Lobby);

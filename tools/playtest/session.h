@@ -26,6 +26,8 @@ public:
     void Frames(int count = 1);
     void Seconds(double seconds) { Frames(RoundHalfEven(seconds * kFramesPerSecond)); }
     void MoveClock(double seconds) { options.now += seconds; }
+    /// Whether each frame is drawn from now on, as the game draws it.
+    void DrawEachFrame(bool draw) { options.draw = draw; }
     /// Quits, and starts again on the same data.
     void Restart();
 
