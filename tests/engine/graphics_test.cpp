@@ -694,15 +694,29 @@ TEST_F(GraphicsTest, AListedClearOfAPieceOfTheCanvasIsReadiedSoTheFirstUnwrapCom
     EXPECT_THAT(graphics.MetVariants(), testing::Contains("clear | rgba"));
 }
 
-TEST_F(GraphicsTest, OnceItsCodeIsReadiedTheCodeThatTheStartRanGoesBackToItsFiles) {
+TEST_F(GraphicsTest, TheCodeThatLoadingRanGoesBackAfterTheFirstFrameAndACompilersOnceTheReadyingEnds) {
+    // A name no earlier run used, so that nothing for it is stored and its first draw compiles.
+    const std::string run = std::to_string(std::random_device()()) + std::to_string(std::time(nullptr));
+    WriteFile(folder / "fresh.frag",
+              fmt::format("#pragma name \"Fresh\"\n#pragma blend opaque\nuniform vec4 _Fresh{};\n"
+                          "void main() {{ fragment = _Fresh{} + tint; }}",
+                          run, run));
     WriteFile(folder / "variants.txt", "read | rgba\n");
     engine.graphics.CompileNext();
     Graphics graphics(*engine.platform, engine.clock, folder.Path());
     graphics.ReadyInBackground(1);
-    const int64_t before = CodeResident();
+    // As after the first frame: what loading ran goes back.
+    const int64_t loaded = CodeResident();
+    graphics.CompileNext();
+    EXPECT_LT(CodeResident(), loaded / 2) << loaded << " KB of code resident before the first frame";
+    // A compile brings the compiler's back, which goes too once the readying is over.
+    const MaterialPtr unlisted = graphics.CreateMaterial("Fresh");
+    graphics.Blit(*unlisted, Texture::Create(4, 4).get());
+    graphics.Finish();
+    const int64_t compiled = CodeResident();
     while (graphics.CompileNext()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // What ran since, this test's own code and the renderer's, is read back as it runs.
-    EXPECT_LT(CodeResident(), before / 2) << before << " KB of code resident before";
+    EXPECT_LT(CodeResident(), compiled / 2) << compiled << " KB of code resident before the readying ended";
 }
 
 TEST_F(GraphicsTest, AListedProgramIsLinkedFromWhatItsReadyingStoredNotCompiledAgainInTheGame) {

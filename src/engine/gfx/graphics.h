@@ -196,6 +196,7 @@ private:
     std::unique_ptr<Readying> readying;
     /// How many of the listed mixes this context has drawn, and the one being drawn.
     size_t primed = 0;
+    bool loadingCodeReleased = false;
     const std::string* priming = nullptr;
     std::map<std::pair<char, bool>, TexturePtr> standIns;
 };
