@@ -29,6 +29,15 @@ protected:
         return engine.Screenshot().At(at.x, at.y);
     }
 
+    /// A renderer of the shaders in the folder, readying on threads of its own the mixes that `variants` lists.
+    std::unique_ptr<Graphics> ReadyingGraphics(const std::string& variants, int threads) {
+        WriteFile(folder / "variants.txt", variants);
+        engine.graphics.CompileNext();
+        auto graphics = std::make_unique<Graphics>(*engine.platform, engine.clock, folder.Path());
+        graphics->ReadyInBackground(threads);
+        return graphics;
+    }
+
     /// A car's map of random texels.
     TexturePtr Noise() {
         Bitmap pixels(256, 128);
@@ -583,6 +592,14 @@ int64_t CodeResident(std::string_view library = {}) {
     return kilobytes;
 }
 
+/// A shader named `name` of code that no earlier run compiled, so that the renderer's cache holds nothing for it.
+void WriteUnseenShader(const std::string& file, const std::string& name) {
+    const std::string run = std::to_string(std::random_device()()) + std::to_string(std::time(nullptr));
+    WriteFile(file, fmt::format("#pragma name \"{}\"\n#pragma blend opaque\nuniform vec4 _{}{};\n"
+                                "void main() {{ fragment = _{}{} + tint; }}",
+                                name, name, run, name, run));
+}
+
 int64_t CompilerCodeResident() { return CodeResident("libLLVM"); }
 
 TEST_F(GraphicsTest, TheCompilersCodeIsGivenBackAtASceneChangeAndReadAgainToCompile) {
@@ -638,10 +655,8 @@ TEST_F(GraphicsTest, AListedMixIsCompiledBesideTheGameSoItsFirstDrawCompilesNoth
                               "uniform vec4 _{}{};\nvoid main() {{ fragment = texture(_MainTex, uv) + _{}{}; }}",
                               name, name, run, name, run));
     }
-    WriteFile(folder / "variants.txt", "# The one mix.\nListed | rgba | rgba point clamp pot pot\n");
-    engine.graphics.CompileNext();
-    Graphics graphics(*engine.platform, engine.clock, folder.Path());
-    graphics.ReadyInBackground(2);
+    const auto readied = ReadyingGraphics("# The one mix.\nListed | rgba | rgba point clamp pot pot\n", 2);
+    Graphics& graphics = *readied;
     while (graphics.CompileNext()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (CompilerCodeResident() == 0) GTEST_SKIP() << "this renderer has no compiler library of its own";
 
@@ -666,15 +681,9 @@ TEST_F(GraphicsTest, AListedMixIsCompiledBesideTheGameSoItsFirstDrawCompilesNoth
 TEST_F(GraphicsTest, AListedClearOfAPieceOfTheCanvasIsReadiedSoTheFirstUnwrapCompilesNothing) {
     // The renderer clears less than a whole target by drawing, with code of its own that a kept picture's first
     // unwrap would otherwise compile in the middle of a scene.
-    const std::string run = std::to_string(std::random_device()()) + std::to_string(std::time(nullptr));
-    WriteFile(folder / "unlisted.frag",
-              fmt::format("#pragma name \"Unlisted\"\n#pragma blend opaque\nuniform vec4 _Unlisted{};\n"
-                          "void main() {{ fragment = _Unlisted{} + tint; }}",
-                          run, run));
-    WriteFile(folder / "variants.txt", "clear | rgba\nread | rgba\n");
-    engine.graphics.CompileNext();
-    Graphics graphics(*engine.platform, engine.clock, folder.Path());
-    graphics.ReadyInBackground(1);
+    WriteUnseenShader(folder / "unlisted.frag", "Unlisted");
+    const auto readied = ReadyingGraphics("clear | rgba\nread | rgba\n", 1);
+    Graphics& graphics = *readied;
     while (graphics.CompileNext()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (CompilerCodeResident() == 0) GTEST_SKIP() << "this renderer has no compiler library of its own";
 
@@ -695,16 +704,10 @@ TEST_F(GraphicsTest, AListedClearOfAPieceOfTheCanvasIsReadiedSoTheFirstUnwrapCom
 }
 
 TEST_F(GraphicsTest, TheCodeThatLoadingRanGoesBackAfterTheFirstFrameAndACompilersOnceTheReadyingEnds) {
-    // A name no earlier run used, so that nothing for it is stored and its first draw compiles.
-    const std::string run = std::to_string(std::random_device()()) + std::to_string(std::time(nullptr));
-    WriteFile(folder / "fresh.frag",
-              fmt::format("#pragma name \"Fresh\"\n#pragma blend opaque\nuniform vec4 _Fresh{};\n"
-                          "void main() {{ fragment = _Fresh{} + tint; }}",
-                          run, run));
-    WriteFile(folder / "variants.txt", "read | rgba\n");
-    engine.graphics.CompileNext();
-    Graphics graphics(*engine.platform, engine.clock, folder.Path());
-    graphics.ReadyInBackground(1);
+    // Its first draw compiles.
+    WriteUnseenShader(folder / "fresh.frag", "Fresh");
+    const auto readied = ReadyingGraphics("read | rgba\n", 1);
+    Graphics& graphics = *readied;
     // As after the first frame: what loading ran goes back.
     const int64_t loaded = CodeResident();
     graphics.CompileNext();
@@ -720,16 +723,10 @@ TEST_F(GraphicsTest, TheCodeThatLoadingRanGoesBackAfterTheFirstFrameAndACompiler
 }
 
 TEST_F(GraphicsTest, AListedProgramIsLinkedFromWhatItsReadyingStoredNotCompiledAgainInTheGame) {
-    // A name no earlier run used, so that nothing for it is stored before its readying.
-    const std::string run = std::to_string(std::random_device()()) + std::to_string(std::time(nullptr));
-    WriteFile(folder / "fresh.frag",
-              fmt::format("#pragma name \"Fresh\"\n#pragma blend opaque\nuniform vec4 _Fresh{};\n"
-                          "void main() {{ fragment = _Fresh{} + tint; }}",
-                          run, run));
-    WriteFile(folder / "variants.txt", "Fresh | rgba\n");
-    engine.graphics.CompileNext();
-    Graphics graphics(*engine.platform, engine.clock, folder.Path());
-    graphics.ReadyInBackground(1);
+    // Nothing for it is stored before its readying.
+    WriteUnseenShader(folder / "fresh.frag", "Fresh");
+    const auto readied = ReadyingGraphics("Fresh | rgba\n", 1);
+    Graphics& graphics = *readied;
     const MaterialPtr material = graphics.CreateMaterial("Fresh");
     // Its readying takes a compile; linked at once, the game's thread would compile it again beside it.
     graphics.CompileNext();
