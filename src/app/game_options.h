@@ -9,9 +9,9 @@ class App;
 
 namespace holeshot {
 
-/// The game compiles the renderer's code for its scenes on two threads beside its own: the title's mixes in half the
-/// time, without the memory of more compiles at once.
-constexpr int kReadyingThreads = 4;
+/// The game compiles the renderer's code for its scenes on three threads beside its own until the title shows: its
+/// mixes as soon as on four, without the memory of a fourth compile at once.
+constexpr int kReadyingThreads = 3;
 
 struct GameOptions {
     EngineOptions engine;

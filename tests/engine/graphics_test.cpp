@@ -703,20 +703,22 @@ TEST_F(GraphicsTest, AListedClearOfAPieceOfTheCanvasIsReadiedSoTheFirstUnwrapCom
     EXPECT_THAT(graphics.MetVariants(), testing::Contains("clear | rgba"));
 }
 
-TEST_F(GraphicsTest, TheCodeThatLoadingRanGoesBackAfterTheFirstFrameAndACompilersOnceTheReadyingEnds) {
-    // Its first draw compiles.
+TEST_F(GraphicsTest, TheCodeThatLoadingRanGoesBackAfterTheFirstFrameAndACompilersAsTheReadyingGoesOn) {
+    // Their first draws compile, each bringing the compiler's code back.
     WriteUnseenShader(folder / "fresh.frag", "Fresh");
+    WriteUnseenShader(folder / "later.frag", "Later");
     const auto readied = ReadyingGraphics("read | rgba\n", 1);
     Graphics& graphics = *readied;
-    // As after the first frame: what loading ran goes back.
-    const int64_t loaded = CodeResident();
+    const auto compileOn = [&](const char* shader) {
+        graphics.Blit(*graphics.CreateMaterial(shader), Texture::Create(4, 4).get());
+        graphics.Finish();
+        return CodeResident();
+    };
+    // As loading does, and then the first frame.
+    const int64_t loaded = compileOn("Fresh");
     graphics.CompileNext();
     EXPECT_LT(CodeResident(), loaded / 2) << loaded << " KB of code resident before the first frame";
-    // A compile brings the compiler's back, which goes too once the readying is over.
-    const MaterialPtr unlisted = graphics.CreateMaterial("Fresh");
-    graphics.Blit(*unlisted, Texture::Create(4, 4).get());
-    graphics.Finish();
-    const int64_t compiled = CodeResident();
+    const int64_t compiled = compileOn("Later");
     while (graphics.CompileNext()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // What ran since, this test's own code and the renderer's, is read back as it runs.
     EXPECT_LT(CodeResident(), compiled / 2) << compiled << " KB of code resident before the readying ended";

@@ -88,9 +88,13 @@ MaterialPtr Graphics::SharedMaterial(const std::string& shader) {
 bool Graphics::CompileNext() {
     Prepare();
     // Past the first frame, one thread readies the rest, with the memory of one compile at a time. What loading the
-    // game ran once, the game's code and its libraries', goes back to its files: only what is run again comes back.
-    if (readying) readying->Narrow(1);
-    if (readying && !loadingCodeReleased) loadingCodeReleased = ReleaseLibraryCode("") > 0;
+    // game ran once, the game's code and its libraries', goes back to its files, and so every second does what the
+    // compiles ran before the one going on: only what is run again comes back.
+    constexpr int kReleaseEach = 60;
+    if (readying) {
+        readying->Narrow(1);
+        if (readyingCalls++ % kReleaseEach == 0) ReleaseLibraryCode("");
+    }
     const auto isWaiting = [](const auto& named) { return !named.second.IsCompiled() && !named.second.late; };
     // A program linked before its code is stored would be compiled here too, on the game's thread, and hold more.
     const auto linkable =

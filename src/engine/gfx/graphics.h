@@ -196,7 +196,8 @@ private:
     std::unique_ptr<Readying> readying;
     /// How many of the listed mixes this context has drawn, and the one being drawn.
     size_t primed = 0;
-    bool loadingCodeReleased = false;
+    /// Of CompileNext while the readying goes on.
+    int readyingCalls = 0;
     const std::string* priming = nullptr;
     std::map<std::pair<char, bool>, TexturePtr> standIns;
 };
