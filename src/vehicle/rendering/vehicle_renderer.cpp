@@ -29,10 +29,26 @@ void SetCoat(Material& material, const Finish& coat, float rimlight) {
 }
 
 void VehicleRenderer::OnCreate() {
-    if (GetObject().IsActiveInScene()) Refresh();
+    if (GetObject().IsActiveInScene()) RefreshLater();
+}
+
+void VehicleRenderer::OnStart() { RefreshLater(); }
+
+void VehicleRenderer::OnLateFrame() {
+    if (bakeDue) BakeTextures();
 }
 
 void VehicleRenderer::Refresh() {
+    Restyle();
+    BakeTextures();
+}
+
+void VehicleRenderer::RefreshLater() {
+    Restyle();
+    bakeDue = true;
+}
+
+void VehicleRenderer::Restyle() {
     RenewMaterials();
     UpdateTextures();
     UpdatePaint();
@@ -40,7 +56,6 @@ void VehicleRenderer::Refresh() {
     UpdateLights();
     UpdateLightColors(tintFront, tintRear, bulbFront, bulbRear);
     UpdateExhaust();
-    BakeTextures();
     UpdateWheelWell();
 }
 
@@ -170,6 +185,7 @@ private:
 };
 
 void VehicleRenderer::BakeTextures() {
+    bakeDue = false;
     if (KeyOfBake() != baked) {
         KeptBakes* kept = keepsBake ? &KeptBakes::Of(GetEngine()) : nullptr;
         BakeKey key = KeyOfBake(/*withBakeMaterials=*/false);
