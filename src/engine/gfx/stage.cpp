@@ -303,7 +303,7 @@ TexturePtr Stage::StartPicture(const Texture& target) {
             return picture;
         }
     }
-    TexturePtr& picture = startPictures.emplace_back(Texture::Create(target.Width(), target.Height()), 0).picture;
+    TexturePtr& picture = startPictures.emplace_back(Texture::CreateToFill(target.Width(), target.Height()), 0).picture;
     // Copied to and fro as it stands.
     picture->screenOrder = target.screenOrder;
     return picture;

@@ -64,6 +64,12 @@ bool HasScreenOrder() {
 
 TexturePtr Texture::Create(int width, int height) { return Create(Bitmap(width, height)); }
 
+TexturePtr Texture::CreateToFill(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->size = {width, height};
+    return texture;
+}
+
 TexturePtr Texture::Create(Bitmap pixels) {
     auto texture = std::make_shared<Texture>();
     texture->size = pixels.Size();

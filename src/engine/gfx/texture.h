@@ -21,6 +21,9 @@ public:
 
     /// Transparent black.
     static TexturePtr Create(int width, int height);
+    /// For pixels that are all drawn or copied in before anything reads them: nothing is written or uploaded first,
+    /// which for a picture of the screen's size costs more than the copy.
+    static TexturePtr CreateToFill(int width, int height);
     static TexturePtr Create(Bitmap pixels);
     /// Its size is read from the file's header when first asked for, and its pixels decoded on `decoder` from then
     /// on, until a draw needs them; without a decoder, the first to ask for either reads them.

@@ -132,7 +132,7 @@ void LayeredBody::BakeLayers() {
         const Texture* canvas = drawn[&pass - kPasses];
         if (!canvas) continue;
         TexturePtr& output = texOutput.*pass.map;
-        output = Texture::Create(kBodyTextureSize.x, kBodyTextureSize.y);
+        output = Texture::CreateToFill(kBodyTextureSize.x, kBodyTextureSize.y);
         graphics.Copy(*canvas, output.get());
     }
 }
