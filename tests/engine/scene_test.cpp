@@ -46,6 +46,25 @@ Task<> TwoJobs(Worker& worker, std::vector<int>* results) {
     for (int job : {1, 2}) results->push_back(co_await worker.Run([job] { return job; }));
 }
 
+/// Counts the copies made of it on its way.
+struct Counted {
+    explicit Counted(int* copies) : copies(copies) {}
+    Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+    Counted(Counted&&) = default;
+    Counted& operator=(const Counted& other) {
+        copies = other.copies;
+        ++*copies;
+        return *this;
+    }
+    Counted& operator=(Counted&&) = default;
+    int* copies;
+};
+
+Task<> AwaitCounted(Worker& worker, int* copies, bool* arrived) {
+    const Counted made = co_await worker.Run([copies] { return Counted(copies); });
+    *arrived = made.copies == copies;
+}
+
 TEST_F(SceneTest, ComponentLivesThroughItsCallsInOrder) {
     std::vector<std::string> calls;
     Object& object = scene.Root().Instantiate([&](Object& made) { made.Add<Diary>(calls).setByBuilder = "ready"; });
@@ -116,6 +135,15 @@ TEST_F(SceneTest, WorkOutlivesTheComponentThatAwaitedIt) {
     EXPECT_THAT(results, ElementsAre(1, 2));
     EXPECT_FALSE(reached);
     EXPECT_THROW(Finish(engine.files.Run([] { throw std::runtime_error("disk"); })), std::runtime_error);
+}
+
+TEST_F(SceneTest, WhatTheWorkerMakesReachesWhoAwaitsItUncopied) {
+    int copies = 0;
+    bool arrived = false;
+    AwaitCounted(engine.files, &copies, &arrived);
+    for (int frame = 0; frame < 600 && !arrived; ++frame) Frames();
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(copies, 0);
 }
 
 TEST_F(SceneTest, SteppedMotionIsDrawnEvenlyAndScalesWithTime) {

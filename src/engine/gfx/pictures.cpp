@@ -133,12 +133,11 @@ Task<std::vector<TexturePtr>> Pictures::Stream(std::string label) {
 Task<> Pictures::Prefetch(std::string label) {
     std::vector<TexturePtr> unread;
     std::vector<std::string> paths;
-    for (const auto& entry : known) {
-        const TexturePtr texture = entry.second.lock();
-        if (!texture || texture->HoldsPixels() || !entry.first.starts_with(label + "/") ||
-            !reading.insert(texture->UnreadFile()).second) {
-            continue;
-        }
+    // The keys below the folder come together, among the thousands that a run has asked for.
+    const std::string folder = label + "/";
+    for (auto entry = known.lower_bound(folder); entry != known.end() && entry->first.starts_with(folder); ++entry) {
+        const TexturePtr texture = entry->second.lock();
+        if (!texture || texture->HoldsPixels() || !reading.insert(texture->UnreadFile()).second) continue;
         unread.push_back(texture);
         paths.push_back(texture->UnreadFile());
     }

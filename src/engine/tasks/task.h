@@ -134,7 +134,12 @@ public:
         waiter.promise().state->awaited = state;
         state->waiter = Resumer(waiter);
     }
-    T await_resume() const { return Result(); }
+    /// The one that awaits it takes the value, such as a file's bytes or pictures, rather than a copy.
+    T await_resume() const {
+        assert(state->finished);
+        state->RethrowFailure();
+        if constexpr (!std::is_void_v<T>) return std::move(*state->value);
+    }
 
 private:
     explicit Task(std::shared_ptr<detail::TaskResult<T>> state) : state(std::move(state)) {}
