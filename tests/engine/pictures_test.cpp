@@ -228,5 +228,27 @@ TEST_F(PicturesTest, ASizeIsReadFromTheHeaderAndThePixelsAreDecodedOffTheMainThr
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("text.png is not a readable picture")));
 }
 
+TEST_F(PicturesTest, DecodingStartedAheadOpensNothingHereAndTheSizeComesWithThePixels) {
+    std::vector<TexturePtr> ahead;
+    const int64_t before = FilesOpenedOnThisThread();
+    for (int i = 0; i < 8; ++i) {
+        ahead.push_back(pictures.Get("walls/" + std::to_string(i)));
+        ahead.back()->StartDecoding();
+        EXPECT_TRUE(ahead.back()->HoldsPixels());
+    }
+    for (const TexturePtr& texture : ahead) {
+        // Taking the pixels waits for their decoding.
+        EXPECT_EQ(texture->FilledRows().front(), Vec2i(0, kSide));
+        EXPECT_EQ(texture->Size(), Vec2i(kSide));
+    }
+    EXPECT_EQ(FilesOpenedOnThisThread() - before, 0);
+
+    WriteFile(folder.Path() + "/text.png", "not a picture");
+    const TexturePtr text = pictures.Get("text");
+    text->StartDecoding();
+    EXPECT_THAT([&] { text->FilledRows(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("text.png is not a readable picture")));
+}
+
 }  // namespace
 }  // namespace holeshot

@@ -4,6 +4,7 @@
 // After the core header, for the screen's order of channels.
 #include <GLES2/gl2ext.h>
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -95,9 +96,13 @@ Texture::~Texture() {
 }
 
 Vec2i Texture::Size() const {
-    if (path.empty() || decoding.valid()) return size;
-    // Whoever asks for the size of a picture is about to show it: its pixels are decoded from now on, beside the
-    // others.
+    const bool sizeKnown = size != Vec2i(0);
+    if (path.empty() || (decoding.valid() && sizeKnown)) return size;
+    // Decoded already, the pixels tell it.
+    if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        ReadPixels();
+        return size;
+    }
     constexpr int kLongestSide = 4096;
     const std::optional<Vec2i> header = decoder ? ReadPngSize(path) : std::nullopt;
     if (!header || header->x <= 0 || header->y <= 0 || std::max(header->x, header->y) > kLongestSide) {
@@ -105,11 +110,18 @@ Vec2i Texture::Size() const {
         return size;
     }
     size = *header;
+    // Whoever asks for the size of a picture is about to show it: its pixels are decoded from now on, beside the
+    // others.
+    StartDecoding();
+    return size;
+}
+
+void Texture::StartDecoding() const {
+    if (path.empty() || decoding.valid() || !decoder) return;
     decoding = decoder->Decode(path);
     // Asked for: it counts as in use until the next look over what is held, by which time it should have been shown.
     MarkUsed();
     CountHeldBytes();
-    return size;
 }
 
 void Texture::ReadPixels() const {

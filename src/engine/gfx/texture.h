@@ -36,6 +36,9 @@ public:
     ~Texture();
 
     Vec2i Size() const;
+    /// Starts decoding a picture read from a file beside the game, as asking for its size does, without reading the
+    /// file's header on this thread: its size comes with its pixels, unless it is asked for before they are decoded.
+    void StartDecoding() const;
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
     float AspectRatio() const { return static_cast<float>(Width()) / static_cast<float>(Height()); }

@@ -19,7 +19,7 @@ bool InFirstSight(const Camera& camera, Vec3 bay) {
 /// are decoded beside it rather than each on the main thread as the first frame draws it.
 void StartDecodingShown(const VehicleDataDealer& car) {
     const auto ask = [](const TexturePtr& picture) {
-        if (picture) picture->Size();
+        if (picture) picture->StartDecoding();
     };
     for (const WheelRenderer* wheel : {car.wheelRendererFront.Get(), car.wheelRendererRear.Get()}) {
         for (const WheelTextures& entry : wheel->textureList) {

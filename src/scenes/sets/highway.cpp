@@ -152,7 +152,7 @@ HighwayObjects HighwayPieces(std::vector<const ParkedCarObject*> parkedCars) {
 void StartDecodingPieces(Pictures& pictures) {
     for (const char* name : {"wall", "lamp", "sound_wall", "chevrons", "sign_exit", "pylon", "phone", "sign_limit",
                              "sign_port", "offices", "flats", "refinery"}) {
-        pictures.Get(Art(name).picture)->Size();
+        pictures.Get(Art(name).picture)->StartDecoding();
     }
 }
 

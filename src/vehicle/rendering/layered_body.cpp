@@ -75,15 +75,14 @@ void LayeredBody::UpdateTextures() {
 }
 
 void LayeredBody::StartDecoding() const {
-    // A picture's pixels are decoded from the moment its size is first asked for.
     for (const VehicleTextures& layer : textureList) {
         if (!layer.enabled) continue;
         for (const MapPass& pass : kPasses) {
-            if (const TexturePtr& map = layer.*pass.map) map->Size();
+            if (const TexturePtr& map = layer.*pass.map) map->StartDecoding();
         }
     }
     for (const TexturePtr& cut : {cutFront, cutRear}) {
-        if (cut) cut->Size();
+        if (cut) cut->StartDecoding();
     }
 }
 

@@ -247,7 +247,7 @@ void VehicleRenderer::PrepareBake() {
 void VehicleRenderer::StartDecodingBake() const {
     StartDecoding();
     for (const TexturePtr& texture : {wheelWellTexture, rollcageTexture}) {
-        if (texture) texture->Size();
+        if (texture) texture->StartDecoding();
     }
 }
 
