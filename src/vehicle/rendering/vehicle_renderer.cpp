@@ -29,26 +29,10 @@ void SetCoat(Material& material, const Finish& coat, float rimlight) {
 }
 
 void VehicleRenderer::OnCreate() {
-    if (GetObject().IsActiveInScene()) RefreshLater();
-}
-
-void VehicleRenderer::OnStart() { RefreshLater(); }
-
-void VehicleRenderer::OnLateFrame() {
-    if (bakeDue) BakeTextures();
+    if (GetObject().IsActiveInScene()) Refresh();
 }
 
 void VehicleRenderer::Refresh() {
-    Restyle();
-    BakeTextures();
-}
-
-void VehicleRenderer::RefreshLater() {
-    Restyle();
-    bakeDue = true;
-}
-
-void VehicleRenderer::Restyle() {
     RenewMaterials();
     UpdateTextures();
     UpdatePaint();
@@ -56,6 +40,7 @@ void VehicleRenderer::Restyle() {
     UpdateLights();
     UpdateLightColors(tintFront, tintRear, bulbFront, bulbRear);
     UpdateExhaust();
+    BakeTextures();
     UpdateWheelWell();
 }
 
@@ -185,7 +170,6 @@ private:
 };
 
 void VehicleRenderer::BakeTextures() {
-    bakeDue = false;
     if (KeyOfBake() != baked) {
         KeptBakes* kept = keepsBake ? &KeptBakes::Of(GetEngine()) : nullptr;
         BakeKey key = KeyOfBake(/*withBakeMaterials=*/false);

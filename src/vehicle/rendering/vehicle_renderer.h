@@ -74,12 +74,9 @@ public:
     MaterialPtr vehicleMaterial, emissionMaterial, windowMaterial, windowLiveryMaterial, wheelWellMaterial;
 
 protected:
-    /// A car made hidden is baked when it first shows, by which time its pictures may be decoded. Made or shown, it
-    /// bakes just before it is first drawn: whoever dresses it meanwhile refreshes it, and the look it was made with
-    /// would only be baked to be thrown away.
+    /// A car made hidden is baked when it first shows, by which time its pictures may be decoded.
     void OnCreate() override;
-    void OnStart() override;
-    void OnLateFrame() override;
+    void OnStart() override { Refresh(); }
 
 private:
     /// Everything that a bake and its read-backs are made from: the same key gives the same maps and meshes.
@@ -100,10 +97,6 @@ private:
     class KeptBakes;
     std::vector<MeshRenderer*> FittedRenderers() const;
 
-    /// All that Refresh does but the bake, which waits for the end of the frame's update.
-    void RefreshLater();
-    /// Hands the materials what the fields say.
-    void Restyle();
     /// Fresh materials, in the places of the old ones.
     void RenewMaterials();
     void UpdateWheelWell();
@@ -113,7 +106,6 @@ private:
 
     /// What the maps on show were baked from, so that a refresh that changes no layer bakes nothing.
     std::optional<BakeKey> baked;
-    bool bakeDue = false;
 };
 
 }  // namespace holeshot
