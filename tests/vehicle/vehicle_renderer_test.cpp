@@ -1,5 +1,7 @@
 #include "vehicle/rendering/vehicle_renderer.h"
 
+#include <functional>
+
 #include "engine/base/data_node.h"
 #include "engine/gfx/camera.h"
 #include "stores/items/cosmetic_parts.h"
@@ -240,6 +242,50 @@ TEST_F(VehicleRendererTest, AKeptBakeIsMadeOnceForEveryBodyDressedAlike) {
     kept.FindLayer("Base")->offset.x += 1;
     kept.Refresh();
     EXPECT_NE(kept.texOutput.diffuse, car.texOutput.diffuse);
+}
+
+/// Dresses the car it sits on as it starts, as the game dresses its own.
+class DressAtStart : public Component {
+public:
+    explicit DressAtStart(std::function<void()> dress) : dress(std::move(dress)) {}
+
+private:
+    void OnStart() override { dress(); }
+    std::function<void()> dress;
+};
+
+TEST_F(VehicleRendererTest, ACarDressedAsItStartsIsBakedOnceAndOneLeftUndressedBeforeItIsDrawn) {
+    // Whatever the dressing itself makes is made once here.
+    Dress();
+    const auto texturesMadeBy = [](const std::function<void()>& work) {
+        const uint64_t before = Texture::Create(1, 1)->Version();
+        work();
+        return Texture::Create(1, 1)->Version() - before;
+    };
+    const uint64_t dressedFirst = texturesMadeBy([&] {
+        VehicleRenderer& body = BuildCarBody(scene.Root().AddChild("Dressed first"));
+        Dress(body);
+        Frames();
+    });
+    VehicleRenderer* late = nullptr;
+    const uint64_t dressedAsItStarts = texturesMadeBy([&] {
+        Object& chassis = scene.Root().AddChild("Dressed as it starts");
+        late = &BuildCarBody(chassis);
+        chassis.Add<DressAtStart>([&] {
+            Dress(*late);
+            late->Refresh();
+        });
+        Frames();
+    });
+    EXPECT_EQ(dressedAsItStarts, dressedFirst);
+    EXPECT_TRUE(late->texOutput.diffuse);
+
+    VehicleRenderer& alone = BuildCarBody(scene.Root().AddChild("Left alone"));
+    alone.textureList = {VehicleTextures("only", Plain(4, 2, kRed))};
+    Frames();
+    ASSERT_TRUE(alone.texOutput.diffuse);
+    EXPECT_EQ(engine.graphics.Read(alone.texOutput.diffuse.get()).At(kBodyTextureSize.x / 2, kBodyTextureSize.y / 2),
+              kRed.ToPixel());
 }
 
 TEST_F(VehicleRendererTest, AKeptBakeShownAgainOutlastsThoseKeptAfterIt) {

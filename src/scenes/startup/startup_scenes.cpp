@@ -63,8 +63,12 @@ void AddTitle(Scene& scene, GameState& game, SettingsLoader& settings, InitContr
     BuildQuay(scene.Add("Quay"));
     AddRoadCollider(scene.Root());
     const Catalogues& catalogues = game.content.catalogues;
-    Object& car =
-        scene.Root().Instantiate([&](Object& car) { BuildShowroomCar(car, catalogues); }, {0, kRideHeight, 0});
+    // Baked as it is made, in the scene's build: the title's first frame then waits for the code that the bake draws
+    // with, which the readying threads make first, and less of the renderer's code is compiled and primed at once.
+    // Baked later, a new player's start peaked 20 MB higher.
+    Object& car = scene.Root().Instantiate(
+        [&](Object& car) { BuildShowroomCar(car, catalogues).vehicleRenderer->dressedAsItStarts = false; },
+        {0, kRideHeight, 0});
     // The title shows at once; the car is dressed, and its shaders made, on the frames after.
     car.SetActive(false);
     scene.Add("DressCar").Add<AfterFirstFrame>([car = Ref<Object>(car), &model = catalogues.vehicles[kTitleModel]] {

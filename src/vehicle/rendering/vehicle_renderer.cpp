@@ -29,10 +29,27 @@ void SetCoat(Material& material, const Finish& coat, float rimlight) {
 }
 
 void VehicleRenderer::OnCreate() {
-    if (GetObject().IsActiveInScene()) Refresh();
+    if (!GetObject().IsActiveInScene()) return;
+    dressedAsItStarts ? RefreshLater() : Refresh();
+}
+
+void VehicleRenderer::OnStart() { dressedAsItStarts ? RefreshLater() : Refresh(); }
+
+void VehicleRenderer::OnLateFrame() {
+    if (bakeDue) BakeTextures();
 }
 
 void VehicleRenderer::Refresh() {
+    Restyle();
+    BakeTextures();
+}
+
+void VehicleRenderer::RefreshLater() {
+    Restyle();
+    bakeDue = true;
+}
+
+void VehicleRenderer::Restyle() {
     RenewMaterials();
     UpdateTextures();
     UpdatePaint();
@@ -40,7 +57,6 @@ void VehicleRenderer::Refresh() {
     UpdateLights();
     UpdateLightColors(tintFront, tintRear, bulbFront, bulbRear);
     UpdateExhaust();
-    BakeTextures();
     UpdateWheelWell();
 }
 
@@ -170,6 +186,7 @@ private:
 };
 
 void VehicleRenderer::BakeTextures() {
+    bakeDue = false;
     if (KeyOfBake() != baked) {
         KeptBakes* kept = keepsBake ? &KeptBakes::Of(GetEngine()) : nullptr;
         BakeKey key = KeyOfBake(/*withBakeMaterials=*/false);

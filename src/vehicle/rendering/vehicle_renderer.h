@@ -70,13 +70,17 @@ public:
     /// For a car that mostly looks the same from visit to visit: what it bakes is kept for the run, among the last few
     /// kept, and baked only once.
     bool keepsBake = false;
+    /// Whoever dresses a car mostly does so, and refreshes it, as its scene starts: it bakes just before it is first
+    /// drawn, so that the look it was made with is not baked to be thrown away. Otherwise it bakes as it is made.
+    bool dressedAsItStarts = true;
 
     MaterialPtr vehicleMaterial, emissionMaterial, windowMaterial, windowLiveryMaterial, wheelWellMaterial;
 
 protected:
     /// A car made hidden is baked when it first shows, by which time its pictures may be decoded.
     void OnCreate() override;
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
+    void OnLateFrame() override;
 
 private:
     /// Everything that a bake and its read-backs are made from: the same key gives the same maps and meshes.
@@ -97,6 +101,10 @@ private:
     class KeptBakes;
     std::vector<MeshRenderer*> FittedRenderers() const;
 
+    /// All that Refresh does but the bake, which waits for the end of the frame's update.
+    void RefreshLater();
+    /// Hands the materials what the fields say.
+    void Restyle();
     /// Fresh materials, in the places of the old ones.
     void RenewMaterials();
     void UpdateWheelWell();
@@ -106,6 +114,7 @@ private:
 
     /// What the maps on show were baked from, so that a refresh that changes no layer bakes nothing.
     std::optional<BakeKey> baked;
+    bool bakeDue = false;
 };
 
 }  // namespace holeshot
