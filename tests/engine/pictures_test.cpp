@@ -243,6 +243,13 @@ TEST_F(PicturesTest, DecodingStartedAheadOpensNothingHereAndTheSizeComesWithTheP
     }
     EXPECT_EQ(FilesOpenedOnThisThread() - before, 0);
 
+    // Asked for at once, its size is read from the header or the pixels, and what is being decoded counts either way.
+    const int64_t bytesBefore = Texture::LiveBytes();
+    const TexturePtr asked = pictures.Get("walls/9");
+    asked->StartDecoding();
+    EXPECT_EQ(asked->Size(), Vec2i(kSide));
+    EXPECT_EQ(Texture::LiveBytes() - bytesBefore, int64_t{kSide} * kSide * 4);
+
     WriteFile(folder.Path() + "/text.png", "not a picture");
     const TexturePtr text = pictures.Get("text");
     text->StartDecoding();

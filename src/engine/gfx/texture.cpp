@@ -96,8 +96,7 @@ Texture::~Texture() {
 }
 
 Vec2i Texture::Size() const {
-    const bool sizeKnown = size != Vec2i(0);
-    if (path.empty() || (decoding.valid() && sizeKnown)) return size;
+    if (path.empty() || (decoding.valid() && size != Vec2i(0))) return size;
     // Decoded already, the pixels tell it.
     if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         ReadPixels();
@@ -113,6 +112,8 @@ Vec2i Texture::Size() const {
     // Whoever asks for the size of a picture is about to show it: its pixels are decoded from now on, beside the
     // others.
     StartDecoding();
+    // Its decoding may have begun before its size was known, and counted nothing then.
+    CountHeldBytes();
     return size;
 }
 
