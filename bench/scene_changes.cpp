@@ -30,6 +30,9 @@ int main() {
     // The game readies and primes its code in the player's first seconds, while the menu is up: the changes are
     // measured after that, as a player makes them.
     while (session->GetEngine().graphics.CompileNext()) session->Frames(1);
+    // Nor does a frame wait for what the scene saves, as a script's frames do so that it can be repeated exactly: the
+    // game writes beside its frames, and a slow disk held the event browser's loads at 80 to 2700 ms here.
+    session->WaitForWork(false);
 
     constexpr int kFirst = static_cast<int>(SceneLoader::Scene::Scene_MainMenu);
     constexpr int kLast = static_cast<int>(SceneLoader::Scene::Scene_Lobby);

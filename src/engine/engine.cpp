@@ -184,7 +184,7 @@ void Engine::DeliverWork() {
     constexpr std::chrono::milliseconds kFilePatience{2};
     files.Deliver(kFilePatience);
     network.Deliver();
-    while (options.lockstep && !(files.IsIdle() && network.IsIdle())) {
+    while (lockstep && !(files.IsIdle() && network.IsIdle())) {
         files.Drain();
         network.Drain();
     }

@@ -71,6 +71,9 @@ public:
     /// Draws, and reads the screen back.
     Bitmap Screenshot();
 
+    /// Whether each frame waits for the file and network work in flight, which the options set first.
+    void SetLockstep(bool on) { lockstep = on; }
+
     int64_t StepCount() const { return stepCount; }
     /// Since the last TakeSplit.
     FrameSplit TakeSplit() { return std::exchange(split, {}); }
@@ -113,6 +116,7 @@ private:
     void HandOverRest();
 
     int64_t stepCount = 0;
+    bool lockstep = options.lockstep;
     /// Of files mapped, when the compiler's code was last given back and at the last look.
     size_t fileBytesReleased = 0, fileBytesSeen = 0;
     /// The last change of scene.

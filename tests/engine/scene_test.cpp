@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/scene/after_first_frame.h"
 #include "engine/scene/event.h"
 #include "support/engine_test.h"
@@ -135,6 +138,23 @@ TEST_F(SceneTest, WorkOutlivesTheComponentThatAwaitedIt) {
     EXPECT_THAT(results, ElementsAre(1, 2));
     EXPECT_FALSE(reached);
     EXPECT_THROW(Finish(engine.files.Run([] { throw std::runtime_error("disk"); })), std::runtime_error);
+}
+
+TEST_F(SceneTest, AFrameWaitsForFileWorkInFlightOnlyInLockstep) {
+    Task<> slow = engine.files.Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    Frames();
+    EXPECT_FALSE(slow.IsRunning());
+
+    engine.SetLockstep(false);
+    std::atomic<bool> released = false;
+    Task<> held = engine.files.Run([&released] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!released && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    });
+    Frames(2);
+    EXPECT_TRUE(held.IsRunning());
+    released = true;
+    Finish(std::move(held));
 }
 
 TEST_F(SceneTest, WhatTheWorkerMakesReachesWhoAwaitsItUncopied) {

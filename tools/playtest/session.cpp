@@ -23,6 +23,11 @@ void Session::Frames(int count) {
     }
 }
 
+void Session::WaitForWork(bool wait) {
+    options.game.engine.lockstep = wait && !options.realTime;
+    GetEngine().SetLockstep(options.game.engine.lockstep);
+}
+
 void Session::Restart() {
     // A real restart would not repeat the last run's draws.
     if (game) {

@@ -28,6 +28,9 @@ public:
     void MoveClock(double seconds) { options.now += seconds; }
     /// Whether each frame is drawn from now on, as the game draws it.
     void DrawEachFrame(bool draw) { options.draw = draw; }
+    /// Whether each frame waits for the file and network work in flight, as it does unless in real time, so that a
+    /// script can be repeated exactly; the game itself writes and asks beside its frames.
+    void WaitForWork(bool wait);
     /// Quits, and starts again on the same data.
     void Restart();
 
