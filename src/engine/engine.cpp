@@ -37,6 +37,9 @@ Engine::Engine(EngineOptions engineOptions, std::unique_ptr<Platform> device)
     mallopt(M_MMAP_THRESHOLD, 100 << 10);
     mallopt(M_TRIM_THRESHOLD, 2 << 20);
     graphics.ReadyInBackground(options.readyingThreads);
+    // A run that readies the renderer's code draws: its context is made now, and the readying starts beside the
+    // loading of the content, rather than as the first frame first draws.
+    if (options.readyingThreads > 0) graphics.Prepare();
 }
 
 Engine::~Engine() { Quit(); }

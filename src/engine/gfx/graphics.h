@@ -40,6 +40,8 @@ public:
     /// own, in the order listed, and kept in its cache; a draw with a listed mix waits until its code is there. So
     /// the title's mixes, listed first, compile side by side, and no scene compiles in the middle of play.
     void ReadyInBackground(int threads) { readyingThreads = threads; }
+    /// Makes the context now, rather than when it is first needed, and starts the readying with it.
+    void Prepare();
     /// Each mix of shader, target and pictures drawn with, and each kind of picture read back, since the start, in the
     /// order first met, as lines of "variants.txt".
     std::vector<std::string> MetVariants() const;
@@ -107,7 +109,6 @@ public:
     void SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, kHighestQuality); }
 
 private:
-    void Prepare();
     /// Gives the target's size. A target to draw into takes a new version.
     Vec2i Aim(unsigned binding, const Texture* target);
     /// The same, leaving the version as it is.
